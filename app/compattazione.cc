@@ -3,13 +3,13 @@
 #include "compact/codice_gara.h"
 #include "compact/completamento.h"
 #include "compact/file_dati.h"
-#include "reader/memorizza_dati.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
 
 namespace compattatore {
 
-esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
-                                       const std::filesystem::path& cartella_script,
-                                       const std::filesystem::path& cartella_dati) {
+esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
+                             const copione& treno) {
   s.con_profilo = j;
   s.codice_errore = 0;
   s.stati_registrati.clear();
@@ -19,15 +19,50 @@ esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
   s.profilo.libera();
   s.numero_stazioni = 0;
 
-  memorizza_dati(s, cartella_script);
+  const esito_lettura letto = memorizza_dati(s, linea, treno);
   // Without route cells there is nothing to complete or write; the earlier
   // data files are better left whole than replaced by empty ones.
-  if (!s.percorso_dimensionato()) return {};
+  if (!s.percorso_dimensionato()) return {0, false, letto.treno_aperto};
 
   completa_abbattimenti(s);
-  if (int avviso = timbra_codice_gara(s)) return {avviso, false};
-  scrivi_file_dati(s, cartella_dati);
-  return {0, true};
+  if (int avviso = timbra_codice_gara(s)) return {avviso, false, letto.treno_aperto};
+  return {0, true, letto.treno_aperto};
+}
+
+void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
+  const bool con_tracciato = s.con_profilo != 0;
+  const auto nome_tracciato = file_tracciato(cartella, s.nome_linea);
+  const auto nome_voci = file_voci(cartella, s.nome_linea, s.numero_treno);
+  const auto nome_percorso = file_percorso(cartella, s.nome_linea, s.numero_treno);
+
+  // Everything is encoded before the first file is replaced: a store that
+  // cannot be written leaves the files of the earlier run together, instead
+  // of a new track plan beside an old item table.
+  std::string tracciato, voci, percorso;
+  if (con_tracciato) tracciato = codifica_tracciato(s);
+  voci = codifica_voci(s);
+  percorso = codifica_percorso(s);
+
+  if (con_tracciato) sostituisci_file(nome_tracciato, tracciato);
+  sostituisci_file(nome_voci, voci);
+  sostituisci_file(nome_percorso, percorso);
+}
+
+esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
+                                       const std::filesystem::path& cartella) {
+  const auto file_linea = file_script_linea(cartella, s.nome_linea);
+  const auto file_treno = file_script_treno(cartella, s.nome_linea, s.numero_treno);
+  const copione linea{file_linea.filename().string(), leggi_file(file_linea)};
+  const copione treno{file_treno.filename().string(), leggi_file(file_treno)};
+
+  const esito_compattazione esito = compatta(s, j, linea, treno);
+  // The line script is always done with; the train script only once the
+  // reader has gone on to it. Only a script that was read is deleted: a
+  // folder or anything else under its name is not the program's to remove.
+  if (linea.testo) elimina_se_esiste(file_linea);
+  if (esito.treno_aperto && treno.testo) elimina_se_esiste(file_treno);
+  if (esito.dati_pronti) scrivi_file_dati(s, cartella);
+  return esito;
 }
 
 }  // namespace compattatore

@@ -5,21 +5,31 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "reader/memorizza_dati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
 
 struct esito_compattazione {
   int avviso = 0;             // 1250 / 1251 when the stamp found its slots taken
-  bool dati_scritti = false;  // false when the route was never sized or the stamp refused
+  bool dati_pronti = false;   // false when the route was never sized or the stamp refused
+  bool treno_aperto = false;  // the reader went on to the train script
 };
 
-// Reads the scripts from cartella_script and writes the data files into
-// cartella_dati (the program uses one folder for both). Statuses stay in the
-// store. With no route cells sized, or on a fatal stamp, no data file is
-// touched. Throws errore_file when a file cannot be written.
+// The driver's work in memory: the store reset, the scripts read, the route
+// completed and stamped. Statuses stay in the store.
+esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
+                             const copione& treno);
+
+// Replaces the track plan (only when con_profilo is not 0), then the item
+// table, then the route cells. Throws errore_file on failure.
+void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella);
+
+// The program's compaction: reads the two scripts from the folder, deletes
+// them as the reader leaves them, and writes the data files there when the
+// store is ready. Throws errore_file when a file cannot be read, deleted or
+// written.
 esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
-                                       const std::filesystem::path& cartella_script,
-                                       const std::filesystem::path& cartella_dati);
+                                       const std::filesystem::path& cartella);
 
 }  // namespace compattatore

@@ -4,9 +4,9 @@
 
 namespace compattatore {
 
-std::string diagnostica(const stato_registrato& stato, const std::string& file) {
+std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo) {
   const luogo_stato& luogo = stato.luogo;
-  std::string testo = file;
+  std::string testo = luogo.file.empty() ? file_senza_luogo : luogo.file;
   if (luogo.riga > 0)
     testo += ":" + std::to_string(luogo.riga) + ":" + std::to_string(luogo.colonna);
   testo += ": error: " + significato_stato(stato.codice);

@@ -1,8 +1,9 @@
 #pragma once
 // A recorded status as a compiler-style diagnostic, naming the script row
 // that caused it:
-//   FILE:LINE:COLUMN: error: <what is wrong> (status N, position P m)
+//   FILE:LINE:COLUMN: error: <what is wrong>[: <detail>] (status N, position P m)
 //       <the row as written>
+// Both executables tell a status this way.
 
 #include <string>
 
@@ -10,8 +11,8 @@
 
 namespace compattatore {
 
-// `file` is the script as the author knows it; a status without a row
-// names the file alone.
-std::string diagnostica(const stato_registrato& stato, const std::string& file);
+// A status with no place of its own (the completion pass) is told as one of
+// `file_senza_luogo`, the script whose rows placed the objects.
+std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo);
 
 }  // namespace compattatore

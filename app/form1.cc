@@ -1,9 +1,11 @@
 #include "app/form1.h"
 
 #include "app/compattazione.h"
-#include "app/file_sicuro.h"
 #include "app/rapporto.h"
+#include "app/uscita.h"
 #include "documents/documenti.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
 #include "scripts/copioni.h"
 
 namespace compattatore {
@@ -17,31 +19,52 @@ void Form1::Form_Load() {
 
   int stato_uscita = uscita_riuscita;
   try {
-    dati_linea(dati, cartella_);
-    dati_treno(dati, cartella_);
-    dati_note(dati, cartella_);
-    dati_rallentamenti(dati, cartella_);
-    dati_scheda(dati, cartella_);
+    dati_linea();
+    dati_treno();
+    dati_note();
+    dati_rallentamenti();
+    dati_scheda();
     memorizza_percorso(1);
     stato_uscita = concludi_corsa(dati, dati_scritti_, piattaforma_);
-  } catch (const programma_terminato& fine) {
-    stato_uscita = fine.stato_uscita();
   } catch (const errore_file& e) {
     piattaforma_.segnala(e.what());
-    stato_uscita = uscita_errore_file;
+    stato_uscita = uscita_errore;
   }
   piattaforma_.termina(stato_uscita);
 }
 
 void Form1::memorizza_percorso(std::int32_t j) {
-  esito_compattazione esito = compattatore::memorizza_percorso(dati, j, cartella_, cartella_);
+  esito_compattazione esito = compattatore::memorizza_percorso(dati, j, cartella_);
   if (esito.avviso != 0) errore(std::to_string(esito.avviso));
-  dati_scritti_ = esito.dati_scritti;
+  dati_scritti_ = esito.dati_pronti;
 }
 
 void Form1::errore(const std::string& a) {
   piattaforma_.mostra_avviso(" Errore n. " + a);
-  throw programma_terminato(uscita_riga_rifiutata);
+  piattaforma_.termina(uscita_rifiuto);
+}
+
+void Form1::dati_linea() {
+  sostituisci_file(file_script_linea(cartella_, dati.nome_linea), righe_linea().testo());
+}
+
+void Form1::dati_treno() {
+  sostituisci_file(file_script_treno(cartella_, dati.nome_linea, dati.numero_treno),
+                   righe_treno().testo());
+}
+
+void Form1::dati_note() {
+  sostituisci_file(file_note(cartella_, dati.nome_linea, dati.numero_treno), righe_note().testo());
+}
+
+void Form1::dati_rallentamenti() {
+  sostituisci_file(file_rallentamenti(cartella_, dati.nome_linea, dati.numero_treno),
+                   righe_rallentamenti().testo());
+}
+
+void Form1::dati_scheda() {
+  sostituisci_file(file_scheda_treno(cartella_, dati.nome_linea, dati.numero_treno),
+                   righe_scheda_treno().testo());
 }
 
 }  // namespace compattatore

@@ -4,42 +4,33 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "app/piattaforma.h"
+#include "files/piattaforma.h"
 #include "store/scenario.h"
 
 namespace compattatore {
-
-// Exit statuses of a run.
-inline constexpr int uscita_riuscita = 0;
-inline constexpr int uscita_riga_rifiutata = 1;  // a status was recorded, or the fatal notice
-inline constexpr int uscita_errore_file = 2;
-
-// Thrown by errore to end the program: no statement after it runs.
-class programma_terminato : public std::exception {
- public:
-  explicit programma_terminato(int stato_uscita) : stato_uscita_(stato_uscita) {}
-  int stato_uscita() const { return stato_uscita_; }
-  const char* what() const noexcept override { return "program ended by a fatal notice"; }
-
- private:
-  int stato_uscita_;
-};
 
 class Form1 {
  public:
   explicit Form1(piattaforma& p);
 
   // Runs the program once and ends it through the platform.
-  void Form_Load();
+  [[noreturn]] void Form_Load();
 
   // Compacts the scripts in the program folder; j not 0 builds the track plan.
   void memorizza_percorso(std::int32_t j);
 
   // Shows " Errore n. " + a and ends the program.
   [[noreturn]] void errore(const std::string& a);
+
+  // The scripts and the crew documents, each written whole into the
+  // program folder.
+  void dati_linea();
+  void dati_treno();
+  void dati_note();
+  void dati_rallentamenti();
+  void dati_scheda();
 
   scenario dati;
 

@@ -3,11 +3,10 @@
 #include <iostream>
 
 #include "app/form1.h"
-#include "app/piattaforma_terminale.h"
+#include "files/piattaforma_terminale.h"
 
 int main(int argc, char** argv) {
   compattatore::piattaforma_terminale piattaforma(std::cerr, argc > 0 ? argv[0] : "");
   compattatore::Form1 form(piattaforma);
   form.Form_Load();
-  return piattaforma.stato_uscita();
 }

@@ -5,13 +5,14 @@
 #include <optional>
 #include <ostream>
 
-#include "app/cartella_lavoro.h"
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
-#include "app/file_sicuro.h"
-#include "app/nomi_file.h"
+#include "app/uscita.h"
 #include "compact/codice_gara.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
 #include "scripts/copioni.h"
+#include "store/tabella_righe.h"
 
 namespace compattatore {
 namespace {
@@ -128,61 +129,48 @@ int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std
   s.nome_linea = nome_valido(o.oppure("--line-name", nome_linea_incorporato), "--line-name");
   s.numero_treno =
       nome_valido(o.oppure("--train-number", numero_treno_incorporato), "--train-number");
-  const std::string testo_linea = leggi_copione(linea);
-  const std::string testo_treno = leggi_copione(treno);
+  const copione testo_linea{linea, leggi_copione(linea)};
+  const copione testo_treno{treno, leggi_copione(treno)};
   crea_cartella(uscita_dati);
 
-  // The reader deletes the scripts it reads: the author's own files are only
-  // ever copied into a private folder for it.
-  cartella_lavoro lavoro("compattatore-cli-");
-  sostituisci_file(file_script_linea(lavoro.percorso(), s), testo_linea);
-  sostituisci_file(file_script_treno(lavoro.percorso(), s), testo_treno);
   const std::int32_t j = o.segnali.count("--no-track-plan") ? 0 : 1;
-  esito_compattazione esito = memorizza_percorso(s, j, lavoro.percorso(), uscita_dati);
-
-  // The reader knows the scripts by their work names; the author by the paths given.
-  const std::map<std::string, std::string> nomi = {
-      {file_script_linea(lavoro.percorso(), s).filename().string(), linea},
-      {file_script_treno(lavoro.percorso(), s).filename().string(), treno}};
-  for (const stato_registrato& stato : s.stati_registrati) {
-    auto nome = nomi.find(stato.luogo.file);
-    errori << diagnostica(stato, nome != nomi.end() ? nome->second : treno) << '\n';
-  }
+  const esito_compattazione esito = compatta(s, j, testo_linea, testo_treno);
+  if (esito.dati_pronti) scrivi_file_dati(s, uscita_dati);
+  // The reader places each status in the script it read, by the path given.
+  for (const stato_registrato& stato : s.stati_registrati)
+    errori << diagnostica(stato, treno) << '\n';
   if (esito.avviso != 0) {
     errori << "compattatore-cli: error: " << avviso_fatale(esito.avviso) << '\n';
-    return cli_riga_rifiutata;
+    return uscita_rifiuto;
   }
-  if (!esito.dati_scritti) {
+  if (!esito.dati_pronti) {
     errori << "compattatore-cli: no data file written\n";
-    return cli_riga_rifiutata;
+    return uscita_rifiuto;
   }
 
   std::string scritti;
-  for (auto* file : {&file_tracciato, &file_voci, &file_percorso}) {
-    if (file == &file_tracciato && j == 0) continue;
-    scritti += (scritti.empty() ? "" : ", ") + (*file)(uscita_dati, s).string();
-  }
+  if (j != 0) scritti = file_tracciato(uscita_dati, s.nome_linea).string() + ", ";
+  scritti += file_voci(uscita_dati, s.nome_linea, s.numero_treno).string() + ", " +
+             file_percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
   int segnali = 0;
-  for (const cella& c : s.percorso) segnali += c.tipo_cella == segnale;
+  for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
   uscita << (s.codice_errore != 0 ? "compiled with errors: " : "compiled: ")
          << conteggio(static_cast<int>(s.percorso.size()), "cell") << ", "
          << conteggio(s.numero_stazioni, "station") << ", " << conteggio(segnali, "signal")
          << "; wrote " << scritti << '\n';
-  return s.codice_errore != 0 ? cli_riga_rifiutata : cli_riuscito;
+  return s.codice_errore != 0 ? uscita_rifiuto : uscita_riuscita;
 }
 
 int scrivi_copioni(const std::vector<std::string>& argomenti, std::ostream& uscita) {
   opzioni o = opzioni::leggi(argomenti, {"--out"}, {});
   const std::filesystem::path cartella = o.richiesto("--out");
   crea_cartella(cartella);
-  scenario s;
-  s.nome_linea = nome_linea_incorporato;
-  s.numero_treno = numero_treno_incorporato;
-  dati_linea(s, cartella);
-  dati_treno(s, cartella);
-  uscita << "wrote " << file_script_linea(cartella, s).string() << ", "
-         << file_script_treno(cartella, s).string() << '\n';
-  return cli_riuscito;
+  const auto linea = file_script_linea(cartella, nome_linea_incorporato);
+  const auto treno = file_script_treno(cartella, nome_linea_incorporato, numero_treno_incorporato);
+  sostituisci_file(linea, righe_linea().testo());
+  sostituisci_file(treno, righe_treno().testo());
+  uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
+  return uscita_riuscita;
 }
 
 }  // namespace
@@ -194,11 +182,11 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
     const std::string& comando = argomenti[0];
     if (comando == "--help" || comando == "-h" || comando == "help") {
       uscita << aiuto;
-      return cli_riuscito;
+      return uscita_riuscita;
     }
     if (comando == "--version") {
       uscita << versione << '\n';
-      return cli_riuscito;
+      return uscita_riuscita;
     }
     if (comando == "compile") return compila(argomenti, uscita, errori);
     if (comando == "scripts") return scrivi_copioni(argomenti, uscita);
@@ -208,7 +196,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
   } catch (const errore_file& e) {
     errori << "compattatore-cli: " << e.what() << '\n';
   }
-  return cli_errore_uso;
+  return uscita_errore;
 }
 
 }  // namespace compattatore

@@ -9,11 +9,8 @@
 
 namespace compattatore {
 
-inline constexpr int cli_riuscito = 0;
-inline constexpr int cli_riga_rifiutata = 1;
-inline constexpr int cli_errore_uso = 2;  // usage errors and files that cannot be read or written
-
-// Runs one command line (without the program name); returns the exit status.
+// Runs one command line (without the program name); returns the exit status
+// (app/uscita.h).
 int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream& uscita,
                         std::ostream& errori);
 

@@ -30,14 +30,14 @@ bool libera(const scenario& s, std::int64_t i) {
   return s.cella_esiste(i) && cella_libera(s.cella_in(i));
 }
 
-bool di_tipo(const scenario& s, std::int64_t i, std::uint8_t tipo) {
+bool di_tipo(const scenario& s, std::int64_t i, tipo_oggetto tipo) {
   return s.cella_esiste(i) && s.cella_in(i).tipo_cella == tipo;
 }
 
 // Only the object changes: the stretch attributes of the cell stay.
 void metti_punto(scenario& s, std::int64_t i) {
   cella& c = s.cella_in(i);
-  c.tipo_cella = abbattimento;
+  c.tipo_cella = tipo_oggetto::abbattimento;
   c.valore1 = valore_punto;
 }
 
@@ -52,14 +52,14 @@ void abbatti_prima_dei_segnali(scenario& s, std::int64_t avviso) {
   for (std::int64_t k = 1; k <= ricerca_prima_avviso; ++k) {
     const std::int64_t a = avviso - k;
     if (a < primo_segnale_trattato) return;
-    if (!di_tipo(s, a, segnale)) continue;
+    if (!di_tipo(s, a, tipo_oggetto::segnale)) continue;
     if (libera(s, a - 1)) {
       metti_punto(s, a - 1);
     } else if (libera(s, a - 2)) {
       metti_punto(s, a - 2);
-    } else if (di_tipo(s, a - 1, abbattimento)) {
+    } else if (di_tipo(s, a - 1, tipo_oggetto::abbattimento)) {
       abbassa_punto(s, a - 1);
-    } else if (di_tipo(s, a - 2, abbattimento)) {
+    } else if (di_tipo(s, a - 2, tipo_oggetto::abbattimento)) {
       abbassa_punto(s, a - 2);
     } else {
       s.registra_stato(stato_abbattimento_segnale, in_metri(a));
@@ -109,7 +109,7 @@ std::optional<std::int64_t> metti_punti_interni(scenario& s, std::int64_t inizio
         s.registra_stato(stato_punto_rallentamento, in_metri(k));
       }
     }
-    if (di_tipo(s, k, fine_rallentamento)) return k;
+    if (di_tipo(s, k, tipo_oggetto::fine_rallentamento)) return k;
   }
   return std::nullopt;
 }
@@ -118,7 +118,7 @@ std::optional<std::int64_t> metti_punti_interni(scenario& s, std::int64_t inizio
 // The search stops at the last cell of the route.
 void metti_punto_dopo(scenario& s, std::int64_t fine) {
   for (std::int64_t k = fine; k <= fine + ricerca_dopo_fine && s.cella_esiste(k); ++k) {
-    if (!di_tipo(s, k, segnale)) continue;
+    if (!di_tipo(s, k, tipo_oggetto::segnale)) continue;
     const std::int64_t t = k - 1;
     if (t <= 0) return;
     if (libera(s, t)) {
@@ -154,10 +154,10 @@ void completa_abbattimenti(scenario& s) {
   const std::int64_t ultima_visitata = static_cast<std::int64_t>(s.percorso.size()) - 3;
   for (std::int64_t i = 1; i <= ultima_visitata; ++i) {
     switch (s.cella_in(i).tipo_cella) {
-      case avviso_rallentamento:
+      case tipo_oggetto::avviso_rallentamento:
         abbatti_prima_dei_segnali(s, i);
         break;
-      case inizio_rallentamento:
+      case tipo_oggetto::inizio_rallentamento:
         completa_rallentamento(s, i);
         break;
       default:

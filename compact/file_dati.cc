@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/file_sicuro.h"
-#include "app/nomi_file.h"
 #include "compact/codifica_le.h"
 
 namespace compattatore {
@@ -25,11 +23,6 @@ static_assert(dimensione_vuoto == 2 && dimensione_intero == 4 && dimensione_dopp
 // valore_d i32. Only the text varies in size.
 constexpr std::size_t parte_fissa_voce = 1 + 4 + 4 + 4 + 1 + 2 + 5 * 2 + 4 * 1 + 4;
 static_assert(parte_fissa_voce == 34);
-
-// The simulator reads the text length back as a 16-bit count; keeping it
-// within the positive half means it reads the same whether that count is taken
-// as signed or unsigned. A longer text would shift every later field.
-constexpr std::size_t testo_massimo = 32767;
 
 // Route cell: tipo_cella u8, valore1..valore4 i16, then tempo_segnale,
 // preavviso, tipo_montagna, velocita_limite, pendenza, aderenza u8.
@@ -58,6 +51,7 @@ void aggiungi_elemento(std::string& uscita, const valore_profilo& e) {
 }
 
 void aggiungi_voce(std::string& uscita, const voce& v) {
+  // The reader never stores a longer text: one would shift every later field.
   if (v.testo.size() > testo_massimo) throw std::length_error("item text longer than 32767 bytes");
   aggiungi_u8(uscita, v.categoria);
   aggiungi_i32(uscita, v.valore_a);
@@ -81,7 +75,7 @@ void aggiungi_voce(std::string& uscita, const voce& v) {
 }
 
 void aggiungi_cella(std::string& uscita, const cella& c) {
-  aggiungi_u8(uscita, c.tipo_cella);
+  aggiungi_u8(uscita, static_cast<std::uint8_t>(c.tipo_cella));
   aggiungi_i16(uscita, c.valore1);
   aggiungi_i16(uscita, c.valore2);
   aggiungi_i16(uscita, c.valore3);
@@ -117,32 +111,6 @@ std::string codifica_percorso(const scenario& s) {
   uscita.reserve(s.percorso.size() * dimensione_cella);
   for (const cella& c : s.percorso) aggiungi_cella(uscita, c);
   return uscita;
-}
-
-void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
-  const bool con_tracciato = s.con_profilo != 0;
-  const auto nome_tracciato = file_tracciato(cartella, s);
-  const auto nome_voci = file_voci(cartella, s);
-  const auto nome_percorso = file_percorso(cartella, s);
-
-  // Everything is encoded before the first file is replaced: a store that
-  // cannot be written leaves the files of the earlier run together, instead
-  // of a new track plan beside an old item table.
-  std::string tracciato, voci, percorso;
-  const std::filesystem::path* in_corso = &nome_tracciato;
-  try {
-    if (con_tracciato) tracciato = codifica_tracciato(s);
-    in_corso = &nome_voci;
-    voci = codifica_voci(s);
-    in_corso = &nome_percorso;
-    percorso = codifica_percorso(s);
-  } catch (const std::logic_error& e) {
-    throw errore_file(*in_corso, "write", e.what());
-  }
-
-  if (con_tracciato) sostituisci_file(nome_tracciato, tracciato);
-  sostituisci_file(nome_voci, voci);
-  sostituisci_file(nome_percorso, percorso);
 }
 
 }  // namespace compattatore

@@ -45,15 +45,26 @@ void contesto_lettura::rifiuta(int codice, std::int32_t posizione) {
   annota_luogo();
 }
 
-esito_riga contesto_lettura::dopo_memo(int stato_prima, std::int32_t posizione) {
+esito_riga contesto_lettura::dopo_memo(codice_stato stato, std::int32_t posizione) {
+  if (stato != stato_nessuno) annota_luogo();
   if (s.codice_errore <= 0) return esito_riga::continua;
   s.registra_posizione(posizione);
-  if (s.codice_errore == stato_prima)
+  // A status left by an earlier row keeps that row's place; the author is
+  // told where it stopped the reading.
+  if (stato == stato_nessuno)
     s.luogo_errore().dettaglio =
         "the reading of " + nome_file + " stopped at line " + std::to_string(luogo_riga.riga);
-  else
-    annota_luogo();
   return esito_riga::fine_lettura;
+}
+
+std::string leggi_testo_voce(lettore_campi& campi) {
+  std::string testo = campi.leggi_testo();
+  if (testo.size() > testo_massimo)
+    throw errore_lettura("a text of " + std::to_string(testo.size()) +
+                             " bytes does not fit an item row (at most " +
+                             std::to_string(testo_massimo) + ")",
+                         campi.luogo());
+  return testo;
 }
 
 std::int64_t indice_cella(std::int64_t posizione, double scarto) {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "reader/lettore_campi.h"
 #include "store/scenario.h"
+#include "store/stato.h"
 
 namespace compattatore {
 
@@ -18,13 +18,6 @@ enum class esito_riga {
   continua,      // next candidate field
   fine_ciclo,    // a row beyond the route: the rows of this script end normally
   fine_lettura,  // a refused row: the reader stops at once
-};
-
-// A run-time failure inside a row (a value that does not fit where it must
-// be stored, no room left for an item): it takes the reader's error exit.
-class guasto_lettura : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 struct contesto_lettura {
@@ -69,9 +62,10 @@ struct contesto_lettura {
   void annota_luogo();
 
   // After an operation that records its own status (a board, a signal, a
-  // slowdown): any status above 0 ends the reading, with this row's
-  // position. A status left by an earlier row keeps that row's place.
-  esito_riga dopo_memo(int stato_prima, std::int32_t posizione);
+  // slowdown) and returns it: a status of its own is this row's; then any
+  // status above 0, whoever set it, ends the reading with this row's
+  // position.
+  esito_riga dopo_memo(codice_stato stato, std::int32_t posizione);
 };
 
 // The row tests made on one keyword field: every test that matches runs its
@@ -102,6 +96,10 @@ bool riempi_celle(std::int32_t& indice, std::int64_t fino_a, std::int64_t ultima
   } while (indice < fino_a);
   return true;
 }
+
+// A text field that goes into an item row; one longer than a row can hold
+// takes the error exit.
+std::string leggi_testo_voce(lettore_campi& campi);
 
 // Cell index of a position: p / 50 + scarto, computed in double, rounded.
 std::int64_t indice_cella(std::int64_t posizione, double scarto = 0.0);

@@ -13,7 +13,7 @@ namespace {
 std::int16_t valore_16(std::int64_t valore, const char* nome) {
   if (valore < std::numeric_limits<std::int16_t>::min() ||
       valore > std::numeric_limits<std::int16_t>::max())
-    throw guasto_lettura(std::string("the board's ") + nome + " value " + std::to_string(valore) +
+    throw errore_lettura(std::string("the board's ") + nome + " value " + std::to_string(valore) +
                          " does not fit 16 bits");
   return static_cast<std::int16_t>(valore);
 }
@@ -24,10 +24,10 @@ std::int16_t valore_velocita(std::int32_t s, std::int32_t d, const char* nome) {
 
 }  // namespace
 
-void memo_montagna(scenario& s, std::int32_t& inizio, std::int32_t& fine, std::int32_t& tipo) {
+void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int32_t tipo) {
   bool con_segni = tipo > 10;
   if (con_segni) tipo -= 10;
-  if (s.numero_montagne >= massimo_montagne) throw guasto_lettura("more than 80 mountain rows");
+  if (s.numero_montagne >= massimo_montagne) throw errore_lettura("more than 80 mountain rows");
   std::int32_t n = ++s.numero_montagne;
   s.inizio_montagna[static_cast<std::size_t>(n)] = inizio;
   s.fine_montagna[static_cast<std::size_t>(n)] = fine;
@@ -39,27 +39,27 @@ void memo_montagna(scenario& s, std::int32_t& inizio, std::int32_t& fine, std::i
     cella& cl = s.cella_in(i);
     ++conta;
     cl.tipo_montagna = static_cast<std::uint8_t>(tipo);
-    if (con_segni && conta % 4 == 0 && cl.tipo_cella == vuota) cl.tipo_cella = segno_montagna;
+    if (con_segni && conta % 4 == 0 && cl.tipo_cella == tipo_oggetto::vuota)
+      cl.tipo_cella = tipo_oggetto::segno_montagna;
   }
 }
 
-void memo_indicatori_v_max(scenario& s, std::int32_t posizione, std::int32_t& vas,
-                           std::int32_t& vbs, std::int32_t& vcs, std::int16_t& strisces,
-                           std::int32_t& vad, std::int32_t& vbd, std::int32_t& vcd,
-                           std::int16_t& strisced) {
+codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione,
+                                   const valori_indicatori& v) {
   cella& cl = s.cella_in(indice_cella(posizione, 1.0));
   if (!cella_libera(cl)) {
     s.registra_stato(stato_indicatore_occupato);
-    return;
+    return stato_indicatore_occupato;
   }
   // Filled field by field: a value that does not fit stops the reader with
   // the fields before it in place.
-  cl.tipo_cella = indicatore_velocita;
-  cl.valore1 = valore_velocita(vas, vad, "first");
-  cl.valore2 = valore_velocita(vbs, vbd, "second");
-  cl.valore3 = valore_velocita(vcs, vcd, "third");
+  cl.tipo_cella = tipo_oggetto::indicatore_velocita;
+  cl.valore1 = valore_velocita(v.vas, v.vad, "first");
+  cl.valore2 = valore_velocita(v.vbs, v.vbd, "second");
+  cl.valore3 = valore_velocita(v.vcs, v.vcd, "third");
   // The stripes are 16-bit values, so their product must fit too.
-  cl.valore4 = valore_16(valore_16(std::int64_t{strisces} * 10, "stripe") + strisced, "stripe");
+  cl.valore4 = valore_16(valore_16(std::int64_t{v.strisces} * 10, "stripe") + v.strisced, "stripe");
+  return stato_nessuno;
 }
 
 esito_riga riga_montagna(contesto_lettura& c) {
@@ -89,16 +89,14 @@ esito_riga riga_indicatori(contesto_lettura& c) {
   if (c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
     return esito_riga::fine_ciclo;
   // Only the low 16 bits of the stripe values are handed on.
-  std::int16_t strisce_s = static_cast<std::int16_t>(strisces);
-  std::int16_t strisce_d = static_cast<std::int16_t>(strisced);
-  const int stato_prima = c.s.codice_errore;
-  memo_indicatori_v_max(c.s, posizione, vas, vbs, vcs, strisce_s, vad, vbd, vcd, strisce_d);
-  return c.dopo_memo(stato_prima, posizione);
+  const valori_indicatori valori{vas, vbs, vcs, static_cast<std::int16_t>(strisces),
+                                 vad, vbd, vcd, static_cast<std::int16_t>(strisced)};
+  return c.dopo_memo(memo_indicatori_v_max(c.s, posizione, valori), posizione);
 }
 
 esito_riga riga_cartello(contesto_lettura& c) {
   std::int32_t posizione = c.campi.leggi_int32();
-  std::string testo = c.campi.leggi_testo();
+  std::string testo = leggi_testo_voce(c.campi);
   std::int64_t indice = indice_cella(posizione, 1.0);
   if (c.fuori_percorso(posizione, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;
   cella& cl = c.s.cella_in(indice);
@@ -108,8 +106,8 @@ esito_riga riga_cartello(contesto_lettura& c) {
   }
   // Row 0 stays empty; the sign texts may come down to row 1 at most.
   if (c.voce_cartello < voce_prima_stazione)
-    throw guasto_lettura("no item row left for the sign's text");
-  cl.tipo_cella = cartello;
+    throw errore_lettura("no item row left for the sign's text");
+  cl.tipo_cella = tipo_oggetto::cartello;
   cl.valore1 = static_cast<std::int16_t>(c.voce_cartello);
   c.s.voci[static_cast<std::size_t>(c.voce_cartello)].testo = testo;
   --c.voce_cartello;

@@ -29,11 +29,24 @@ esito_riga riga_montagna(contesto_lettura& c);
 esito_riga riga_indicatori(contesto_lettura& c);
 esito_riga riga_cartello(contesto_lettura& c);
 
-void memo_montagna(scenario& s, std::int32_t& inizio, std::int32_t& fine, std::int32_t& tipo);
-void memo_indicatori_v_max(scenario& s, std::int32_t posizione, std::int32_t& vas,
-                           std::int32_t& vbs, std::int32_t& vcs, std::int16_t& strisces,
-                           std::int32_t& vad, std::int32_t& vbd, std::int32_t& vcd,
-                           std::int16_t& strisced);
+// The values of a speed-indicator board: three speeds and the stripes, for
+// each side of the track.
+struct valori_indicatori {
+  std::int32_t vas, vbs, vcs;
+  std::int16_t strisces;
+  std::int32_t vad, vbd, vcd;
+  std::int16_t strisced;
+};
+
+// The signal row's columns after its position, as the script gives them.
+struct colonne_segnale {
+  std::int32_t sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo;
+};
+
+// Each places its object in the store and returns the status it recorded,
+// or stato_nessuno.
+void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int32_t tipo);
+codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione, const valori_indicatori& v);
 
 // Train script rows.
 esito_riga riga_velocita(contesto_lettura& c);
@@ -43,11 +56,9 @@ esito_riga riga_segnale(contesto_lettura& c);
 esito_riga riga_rallentamento(contesto_lettura& c);
 esito_riga riga_abbattimento(contesto_lettura& c);
 
-void memo_segnale(scenario& s, std::int32_t posizione, std::int32_t& sx, std::int32_t& s1,
-                  std::int32_t& s2, std::int32_t& s3, std::int32_t& rapp, std::int32_t& dx,
-                  std::int32_t& d1, std::int32_t& d2, std::int32_t& d3, std::int32_t& tempo);
-void memo_rallentamento(scenario& s, std::int32_t x, std::int32_t& v, std::int32_t& l,
-                        std::int32_t& f_tt, std::int32_t f_ta, std::int32_t& d_v);
+codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_segnale& colonne);
+codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std::int32_t l,
+                                std::int32_t f_tt, std::int32_t f_ta, std::int32_t d_v);
 
 // The normal end of the train script: both tails, then the kilometric check.
 void completa_treno(contesto_lettura& c);

@@ -6,6 +6,7 @@
 // row can be shown with its place in the script.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,20 +17,21 @@ struct luogo_campo {
   int colonna = 0;  // 1-based column of the field's first non-blank byte
 };
 
-// Reading a field failed: past the end of the script, or a number that is
-// not a whole number or does not fit its field. The reader's error exit
-// turns it into a status.
+// The reader's error exit: a field that could not be read (past the end of
+// the script, a number that is not a whole number or does not fit its
+// field) or a value read that cannot be stored where it must go. The exit
+// turns it into status 25 with this text as its detail.
 class errore_lettura : public std::runtime_error {
  public:
-  errore_lettura(const std::string& motivo, luogo_campo luogo, bool oltre_fine = false)
-      : std::runtime_error(motivo), luogo_(luogo), oltre_fine_(oltre_fine) {}
-  const luogo_campo& luogo() const { return luogo_; }
-  // The script ended before the field: no field of its own to point at.
-  bool oltre_fine() const { return oltre_fine_; }
+  // A failure of the row being read as a whole: shown by that row.
+  explicit errore_lettura(const std::string& motivo) : std::runtime_error(motivo) {}
+  // A failure of one field: shown by the field itself.
+  errore_lettura(const std::string& motivo, luogo_campo campo)
+      : std::runtime_error(motivo), campo_(campo) {}
+  const std::optional<luogo_campo>& campo() const { return campo_; }
 
  private:
-  luogo_campo luogo_;
-  bool oltre_fine_;
+  std::optional<luogo_campo> campo_;
 };
 
 class lettore_campi {

@@ -12,7 +12,7 @@ namespace {
 std::uint8_t valore_velocita(std::int32_t velocita) {
   std::int64_t quinto = arrotonda(velocita / 5.0);
   if (quinto < 0 || quinto > 255)
-    throw guasto_lettura("the speed limit " + std::to_string(velocita) +
+    throw errore_lettura("the speed limit " + std::to_string(velocita) +
                          " km/h does not fit the cell (0 to 1277 km/h)");
   return static_cast<std::uint8_t>(quinto);
 }

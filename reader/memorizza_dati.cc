@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "app/file_sicuro.h"
-#include "app/nomi_file.h"
 #include "reader/contesto_lettura.h"
 #include "reader/gestori_righe.h"
 #include "reader/parole_chiave.h"
@@ -15,24 +13,23 @@ namespace {
 // The reader's two scripts and the one being read.
 struct lettura {
   scenario& s;
-  std::filesystem::path file_linea;
-  std::filesystem::path file_treno;
+  const copione& linea;
+  const copione& treno;
   std::optional<contesto_lettura> aperto;
-  const std::filesystem::path* in_lettura = nullptr;  // the script being read, open or not
+  const copione* in_lettura = nullptr;  // the script being read, open or not
   // Where rows 81 to 83 were read from, once put in order.
   std::array<luogo_stato, 3> luoghi_progressive{};
 
-  contesto_lettura& apri(const std::filesystem::path& file, std::string contenuto) {
-    aperto.emplace(s, file.filename().string(), std::move(contenuto));
+  contesto_lettura& apri(const copione& c) {
+    aperto.emplace(s, c.nome, *c.testo);
     return *aperto;
   }
 
-  // Closes the line script, deletes it and records a status that belongs
-  // to the script as a whole rather than to one of its rows.
+  // Records a status that belongs to the line script as a whole rather
+  // than to one of its rows.
   void ferma_linea(int codice, const std::string& dettaglio = "") {
-    elimina_se_esiste(file_linea);
     s.registra_stato(codice);
-    s.luogo_errore() = {file_linea.filename().string(), 0, 0, "", dettaglio};
+    s.luogo_errore() = {linea.nome, 0, 0, "", dettaglio};
   }
 };
 
@@ -52,10 +49,8 @@ bool leggi_sezione_generale(lettura& l, std::array<luogo_campo, 3>& luoghi_progr
     const std::string parola = *riga;
 
     if (contiene_senza_caso(parola, "lunghezza") && contiene_senza_caso(parola, "percorso") &&
-        riga_lunghezza_percorso(c) != esito_riga::continua) {
-      elimina_se_esiste(l.file_linea);
+        riga_lunghezza_percorso(c) != esito_riga::continua)
       return false;
-    }
     const char* numeri[] = {"tre", "due", "uno"};
     for (int n = 0; n < 3; ++n) {
       if (contiene(parola, "progressiva") && contiene(parola, numeri[n])) {
@@ -67,10 +62,8 @@ bool leggi_sezione_generale(lettura& l, std::array<luogo_campo, 3>& luoghi_progr
     if (contiene(parola, "sfondo") && contiene(parola, "due")) riga_sfondo(c, &voce::valore_c);
     if (contiene(parola, "sfondo") && contiene(parola, "tre")) riga_sfondo(c, &voce::valore_b);
     if (contiene(parola, "ripetizione") && contiene(parola, "segnali") &&
-        riga_ripetizione_segnali(c) != esito_riga::continua) {
-      elimina_se_esiste(l.file_linea);
+        riga_ripetizione_segnali(c) != esito_riga::continua)
       return false;
-    }
     if (fine_sezione(parola)) break;
   }
   return true;
@@ -109,14 +102,12 @@ void annota_progressive(lettura& l, const std::array<luogo_campo, 3>& luoghi) {
 // The line script. False when the reader has stopped.
 bool leggi_linea(lettura& l) {
   scenario& s = l.s;
-  l.in_lettura = &l.file_linea;
-  std::optional<std::string> contenuto = leggi_file(l.file_linea);
-  if (!contenuto) {
-    s.registra_stato(stato_linea_mancante);
-    s.luogo_errore() = {l.file_linea.filename().string(), 0, 0, "", ""};
+  l.in_lettura = &l.linea;
+  if (!l.linea.testo) {
+    l.ferma_linea(stato_linea_mancante);
     return false;
   }
-  contesto_lettura& c = l.apri(l.file_linea, std::move(*contenuto));
+  contesto_lettura& c = l.apri(l.linea);
 
   // Everything before "[generale]" is preamble. An empty script has none.
   bool trovato = false;
@@ -141,7 +132,6 @@ bool leggi_linea(lettura& l) {
 
   inizia_tracciato(c);
   esito_riga esito = leggi_elementi(c);
-  elimina_se_esiste(l.file_linea);
   if (esito == esito_riga::fine_lettura) return false;
   completa_tracciato(c);
   return true;
@@ -200,16 +190,14 @@ void controlla_progressive(lettura& l) {
 void leggi_treno(lettura& l) {
   const std::int32_t voce_cartello = l.aperto->voce_cartello;
   l.aperto.reset();
-  l.in_lettura = &l.file_treno;
-  std::optional<std::string> contenuto = leggi_file(l.file_treno);
-  if (!contenuto) throw guasto_lettura("the train script is missing");
-  contesto_lettura& c = l.apri(l.file_treno, std::move(*contenuto));
+  l.in_lettura = &l.treno;
+  if (!l.treno.testo) throw errore_lettura("the train script is missing");
+  contesto_lettura& c = l.apri(l.treno);
   c.voce_cartello = voce_cartello;
 
   bool trovato = false;
   while (!trovato && !c.campi.fine()) trovato = contiene_senza_caso(c.leggi_parola(), "[generale]");
   esito_riga esito = trovato ? leggi_righe_treno(c) : esito_riga::fine_ciclo;
-  elimina_se_esiste(l.file_treno);
   if (esito == esito_riga::fine_lettura) return;
   completa_treno(c);
   controlla_progressive(l);
@@ -217,32 +205,27 @@ void leggi_treno(lettura& l) {
 
 }  // namespace
 
-void memorizza_dati(scenario& s, const std::filesystem::path& cartella) {
-  lettura l{s, file_script_linea(cartella, s), file_script_treno(cartella, s), std::nullopt, {}};
+esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno) {
+  lettura l{s, linea, treno, std::nullopt, nullptr, {}};
   s.voci[voce_linea].testo = s.nome_linea;
   s.voci[voce_treno].testo = s.numero_treno;
   try {
     if (leggi_linea(l)) leggi_treno(l);
-  } catch (const std::exception& guasto) {
-    // The error exit: every file closed, both scripts gone, status 25. A
-    // script that cannot be read or deleted ends here too; the exit itself
-    // deletes what it can, since the status already tells the reading failed.
-    std::error_code ignorato;
-    for (const auto* file : {&l.file_linea, &l.file_treno})
-      if (std::filesystem::is_regular_file(*file, ignorato))
-        std::filesystem::remove(*file, ignorato);
+    return {l.in_lettura == &treno};
+  } catch (const errore_lettura& guasto) {
+    // The error exit: status 25 with the failure as its detail, and both
+    // scripts done with, whichever one was being read.
     s.registra_stato(stato_errore_lettura);
     if (l.aperto) {
-      const auto* lettura_fallita = dynamic_cast<const errore_lettura*>(&guasto);
-      // A field that could not be read is shown itself; a script that ends
-      // too soon is shown by the row it cut short.
-      if (lettura_fallita && !lettura_fallita->oltre_fine())
-        l.aperto->luogo_riga = lettura_fallita->luogo();
+      // A field that could not be read is shown itself; any other failure
+      // by the row it stopped.
+      if (guasto.campo()) l.aperto->luogo_riga = *guasto.campo();
       l.aperto->annota_luogo();
     } else if (l.in_lettura) {
-      s.luogo_errore().file = l.in_lettura->filename().string();
+      s.luogo_errore().file = l.in_lettura->nome;
     }
     s.luogo_errore().dettaglio = guasto.what();
+    return {true};
   }
 }
 

@@ -1,14 +1,29 @@
 #pragma once
-// The script reader: reads the line script, then the train script, from the
-// folder into the store, and deletes both. Refused rows are recorded in
-// codice_errore / posizione_errore (and stati_registrati), never thrown.
+// The script reader: reads the line script, then the train script, into the
+// store. Refused rows are recorded in codice_errore / posizione_errore (and
+// stati_registrati), never thrown. It touches no file: the run hands it the
+// scripts' texts and deletes the scripts afterwards as the outcome says.
 
-#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "store/scenario.h"
 
 namespace compattatore {
 
-void memorizza_dati(scenario& s, const std::filesystem::path& cartella);
+// A script as the reader takes it: the name its statuses are placed in, and
+// its text, or none when the script does not exist.
+struct copione {
+  std::string nome;
+  std::optional<std::string> testo;
+};
+
+struct esito_lettura {
+  // False when the reader stopped in the line script and never opened the
+  // train script: the train script then stays where it is.
+  bool treno_aperto = false;
+};
+
+esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno);
 
 }  // namespace compattatore

@@ -22,21 +22,21 @@ bool celle_libere(const scenario& s, std::initializer_list<std::int64_t> indici)
 
 }  // namespace
 
-void memo_segnale(scenario& s, std::int32_t posizione, std::int32_t& sx, std::int32_t& s1,
-                  std::int32_t& s2, std::int32_t& s3, std::int32_t& rapp, std::int32_t& dx,
-                  std::int32_t& d1, std::int32_t& d2, std::int32_t& d3, std::int32_t& tempo) {
+codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_segnale& colonne) {
+  const auto& [sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo_scritto] = colonne;
   const std::int64_t c = indice_cella(posizione, 1.0);
   cella& cl = s.cella_in(c);
   if (!cella_libera(cl)) {
     s.registra_stato(stato_segnale_occupato);
-    return;
+    return stato_segnale_occupato;
   }
-  cl.tipo_cella = segnale;
+  cl.tipo_cella = tipo_oggetto::segnale;
   cl.valore4 = basso_16(10 * std::int64_t{rapp} + 3 * std::int64_t{sx} + dx);
   cl.valore1 = basso_16(10 * std::int64_t{s1} + d1);
   cl.valore2 = basso_16(10 * std::int64_t{s2} + d2);
   cl.valore3 = basso_16(10 * std::int64_t{s3} + d3);
-  if (tempo >= 1 && tempo <= 100) tempo = 101;
+  // A time that the simulator would take for no time at all is raised.
+  const std::int32_t tempo = tempo_scritto >= 1 && tempo_scritto <= 100 ? 101 : tempo_scritto;
   cl.tempo_segnale = sx == 2 ? static_cast<std::uint8_t>(tempo) : 0;
   // Approach markers 100 to 400 m before the signal; those that would fall
   // before the first cell are left out.
@@ -44,36 +44,37 @@ void memo_segnale(scenario& s, std::int32_t posizione, std::int32_t& sx, std::in
     if (s.cella_esiste(c - 2 * b))
       s.cella_in(c - 2 * b).preavviso =
           static_cast<std::uint8_t>(10 * (3 * std::int64_t{sx} + dx) + b);
+  return stato_nessuno;
 }
 
-void memo_rallentamento(scenario& s, std::int32_t x, std::int32_t& v, std::int32_t& l,
-                        std::int32_t& f_tt, std::int32_t f_ta, std::int32_t& d_v) {
+codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std::int32_t l,
+                                std::int32_t f_tt, std::int32_t f_ta, std::int32_t d_v) {
   const std::int64_t avviso = indice_cella(std::int64_t{x} - anticipo_avviso, 1.0);
   const std::int64_t inizio = indice_cella(x, 1.0);
   const std::int64_t fine = indice_cella(std::int64_t{x} + l, 1.0);
   const bool con_avviso = x > inizio_avvisi;
   if (con_avviso && !celle_libere(s, {avviso})) {
     s.registra_stato(stato_avviso_occupato);
-    return;
+    return stato_avviso_occupato;
   }
   if (!con_avviso) f_ta = 0;
   if (!celle_libere(s, {inizio})) {
     s.registra_stato(stato_inizio_rallentamento);
-    return;
+    return stato_inizio_rallentamento;
   }
   if (!celle_libere(s, {fine})) {
     s.registra_stato(stato_fine_rallentamento);
-    return;
+    return stato_fine_rallentamento;
   }
   cella& cella_fine = s.cella_in(fine);
-  cella_fine.tipo_cella = fine_rallentamento;
+  cella_fine.tipo_cella = tipo_oggetto::fine_rallentamento;
   if (d_v != 0) cella_fine.valore2 = basso_16(d_v);
   cella& cella_inizio = s.cella_in(inizio);
-  cella_inizio.tipo_cella = inizio_rallentamento;
+  cella_inizio.tipo_cella = tipo_oggetto::inizio_rallentamento;
   if (d_v != 0) cella_inizio.valore2 = basso_16(d_v);
   if (con_avviso) {
     cella& cella_avviso = s.cella_in(avviso);
-    cella_avviso.tipo_cella = avviso_rallentamento;
+    cella_avviso.tipo_cella = tipo_oggetto::avviso_rallentamento;
     if (d_v != 0) cella_avviso.valore2 = basso_16(d_v);
     cella_avviso.valore1 = basso_16(v);
   }
@@ -81,30 +82,31 @@ void memo_rallentamento(scenario& s, std::int32_t x, std::int32_t& v, std::int32
   cella_fine.valore1 = basso_16(v);
   cella_inizio.valore3 = basso_16(f_tt);
   cella_fine.valore3 = basso_16(f_tt);
-  if (f_ta == 0) return;
+  if (f_ta == 0) return stato_nessuno;
 
   const std::int64_t t = indice_cella(std::int64_t{x} - anticipo_avviso);
   if (!celle_libere(s, {t, t - 1, t - 2, t - 3})) {
     s.registra_stato(stato_preavvisi_occupati);
-    return;
+    return stato_preavvisi_occupati;
   }
   for (int i = 0; i <= 3; ++i) {
     cella& marcatore = s.cella_in(t - i);
-    marcatore.tipo_cella = preavviso_rallentamento;
+    marcatore.tipo_cella = tipo_oggetto::preavviso_rallentamento;
     marcatore.valore1 = static_cast<std::int16_t>(i + 1);
     if (d_v != 0) marcatore.valore2 = static_cast<std::int16_t>(i + 1);
   }
+  return stato_nessuno;
 }
 
 esito_riga riga_segnale(contesto_lettura& c) {
-  std::int32_t colonne[11];
-  for (std::int32_t& colonna : colonne) colonna = c.campi.leggi_int32();
-  auto& [posizione, sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo] = colonne;
+  const std::int32_t posizione = c.campi.leggi_int32();
+  colonne_segnale colonne{};
+  for (std::int32_t* colonna : {&colonne.sx, &colonne.s1, &colonne.s2, &colonne.s3, &colonne.rapp,
+                                &colonne.dx, &colonne.d1, &colonne.d2, &colonne.d3, &colonne.tempo})
+    *colonna = c.campi.leggi_int32();
   if (c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
     return esito_riga::fine_ciclo;
-  const int stato_prima = c.s.codice_errore;
-  memo_segnale(c.s, posizione, sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo);
-  return c.dopo_memo(stato_prima, posizione);
+  return c.dopo_memo(memo_segnale(c.s, posizione, colonne), posizione);
 }
 
 esito_riga riga_rallentamento(contesto_lettura& c) {
@@ -116,9 +118,7 @@ esito_riga riga_rallentamento(contesto_lettura& c) {
   if (c.fuori_percorso(x, c.s.cella_esiste(indice_cella(x, 1.0)) &&
                               c.s.cella_esiste(indice_cella(std::int64_t{x} + l, 1.0))))
     return esito_riga::fine_ciclo;
-  const int stato_prima = c.s.codice_errore;
-  memo_rallentamento(c.s, x, v, l, f_tt, f_ta, d_v);
-  return c.dopo_memo(stato_prima, x);
+  return c.dopo_memo(memo_rallentamento(c.s, x, v, l, f_tt, f_ta, d_v), x);
 }
 
 esito_riga riga_abbattimento(contesto_lettura& c) {
@@ -132,10 +132,10 @@ esito_riga riga_abbattimento(contesto_lettura& c) {
     return esito_riga::fine_lettura;
   }
   if (a > 0) {
-    cl.tipo_cella = abbattimento;
+    cl.tipo_cella = tipo_oggetto::abbattimento;
     cl.valore1 = basso_16(a);
   } else {
-    cl.tipo_cella = abbattimento_senza_valore;
+    cl.tipo_cella = tipo_oggetto::abbattimento_senza_valore;
   }
   return esito_riga::continua;
 }

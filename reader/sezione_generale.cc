@@ -108,7 +108,7 @@ std::array<int, 3> progressive_ordina(scenario& s) {
     v.valore_a = o.p;
     const std::int64_t chilometrica = o.f == 1 ? std::int64_t{o.k} + 100 : o.k;
     if (chilometrica > std::numeric_limits<std::int32_t>::max())
-      throw guasto_lettura("the raised chainage " + std::to_string(chilometrica) +
+      throw errore_lettura("the raised chainage " + std::to_string(chilometrica) +
                            " does not fit 32 bits");
     v.valore_b = static_cast<std::int32_t>(chilometrica);
     v.valore_c = o.f;

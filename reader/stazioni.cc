@@ -61,7 +61,7 @@ void leggi_colonne(lettore_campi& campi, voce& v) {
   // in 32 bits, whatever the columns hold.
   v.valore_d =
       static_cast<std::int32_t>(static_cast<std::uint32_t>((ore * 60 + minuti) * 60 + secondi));
-  v.testo = campi.leggi_testo();
+  v.testo = leggi_testo_voce(campi);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ esito_riga riga_stazione(contesto_lettura& c) {
       return esito_riga::fine_lettura;
     }
     cella& fermata_cella = s.cella_in(arrotonda(fine_area - 1));
-    fermata_cella.tipo_cella = fermata;
+    fermata_cella.tipo_cella = tipo_oggetto::fermata;
     fermata_cella.valore1 = static_cast<std::int16_t>(k);
   }
   if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b) {

@@ -8,7 +8,7 @@
 namespace compattatore {
 
 // What a cell holds. Codes 7, 8 and 9 are never written.
-enum tipo_cella_codice : std::uint8_t {
+enum class tipo_oggetto : std::uint8_t {
   vuota = 0,
   segnale = 1,
   fine_rallentamento = 2,
@@ -24,7 +24,7 @@ enum tipo_cella_codice : std::uint8_t {
 };
 
 struct cella {
-  std::uint8_t tipo_cella = vuota;
+  tipo_oggetto tipo_cella = tipo_oggetto::vuota;
   std::int16_t valore1 = 0;
   std::int16_t valore2 = 0;
   std::int16_t valore3 = 0;
@@ -40,7 +40,7 @@ struct cella {
 // A mountain marker gives way to any later object; every other object keeps
 // its cell.
 inline bool cella_libera(const cella& c) {
-  return c.tipo_cella == vuota || c.tipo_cella == segno_montagna;
+  return c.tipo_cella == tipo_oggetto::vuota || c.tipo_cella == tipo_oggetto::segno_montagna;
 }
 
 }  // namespace compattatore

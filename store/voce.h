@@ -2,6 +2,7 @@
 // One row of the item table: a station, a sign text, a kilometric reference
 // or a header row, depending on its row number.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,11 @@ struct voce {
   std::uint8_t byte4 = 0;
   std::int32_t valore_d = 0;
 };
+
+// The longest text an item row can hold: the simulator reads its length back
+// as a 16-bit count, and within the positive half it reads the same whether
+// that count is taken as signed or unsigned.
+inline constexpr std::size_t testo_massimo = 32767;
 
 // Row numbers with a fixed meaning.
 inline constexpr int numero_voci = 87;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/cartella_lavoro.h"
+#include "files/cartella_lavoro.h"
 
 namespace compattatore {
 

@@ -20,9 +20,9 @@ std::string dump(const scenario& s, std::int64_t da, std::int64_t a) {
   std::string t;
   for (std::int64_t i = da; i <= a && s.cella_esiste(i); ++i) {
     const cella& c = s.cella_in(i);
-    if (c.tipo_cella == vuota) continue;
-    t += (t.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(c.tipo_cella) + "/" +
-         std::to_string(c.valore1);
+    if (c.tipo_cella == tipo_oggetto::vuota) continue;
+    t += (t.empty() ? "" : " ") + std::to_string(i) + ":" +
+         std::to_string(static_cast<int>(c.tipo_cella)) + "/" + std::to_string(c.valore1);
   }
   return t;
 }
@@ -37,14 +37,14 @@ scenario percorso_vuoto(std::int32_t ultima_cella) {
   return s;
 }
 
-void metti(scenario& s, std::int64_t i, std::uint8_t tipo, std::int16_t valore1 = 0) {
+void metti(scenario& s, std::int64_t i, tipo_oggetto tipo, std::int16_t valore1 = 0) {
   s.cella_in(i).tipo_cella = tipo;
   s.cella_in(i).valore1 = valore1;
 }
 
 void rallentamento(scenario& s, std::int64_t inizio, std::int64_t fine, std::int16_t velocita) {
-  metti(s, inizio, inizio_rallentamento, velocita);
-  metti(s, fine, fine_rallentamento, velocita);
+  metti(s, inizio, tipo_oggetto::inizio_rallentamento, velocita);
+  metti(s, fine, tipo_oggetto::fine_rallentamento, velocita);
 }
 
 TEST(Completamento, MinimoKeepsTheSmaller) {
@@ -68,7 +68,7 @@ TEST(Completamento, SlowdownWorkedExample) {
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 50, c.velocita);
-    metti(s, 55, segnale);
+    metti(s, 55, tipo_oggetto::segnale);
     completa_abbattimenti(s);
     EXPECT_EQ(dump(s), c.atteso) << "speed " << c.velocita;
     EXPECT_EQ(s.codice_errore, 0) << "speed " << c.velocita;
@@ -111,7 +111,7 @@ TEST(Completamento, GuardTakesTheNearestFreeCellAndNeverMerges) {
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 32, 110);
-    for (auto i : c.occupate) metti(s, i, fermata);
+    for (auto i : c.occupate) metti(s, i, tipo_oggetto::fermata);
     completa_abbattimenti(s);
     EXPECT_EQ(dump(s, 9, 29), c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
@@ -123,7 +123,7 @@ TEST(Completamento, GuardTakesTheNearestFreeCellAndNeverMerges) {
   // An abatement already in the first candidate is passed over, not reused.
   scenario s = percorso_vuoto(100);
   rallentamento(s, 30, 32, 110);
-  metti(s, 25, abbattimento, 240);
+  metti(s, 25, tipo_oggetto::abbattimento, 240);
   completa_abbattimenti(s);
   EXPECT_EQ(dump(s, 20, 29), "24:12/180 25:12/240");
 }
@@ -132,10 +132,10 @@ TEST(Completamento, PointOnAMountainCellKeepsTheStretch) {
   scenario s = percorso_vuoto(100);
   rallentamento(s, 30, 32, 110);
   cella& montagna = s.cella_in(25);
-  montagna = {segno_montagna, 0, 7, 8, 9, 1, 62, 2, 24, 105, 3};
+  montagna = {tipo_oggetto::segno_montagna, 0, 7, 8, 9, 1, 62, 2, 24, 105, 3};
   completa_abbattimenti(s);
   const cella& c = s.cella_in(25);
-  EXPECT_EQ(c.tipo_cella, abbattimento);
+  EXPECT_EQ(c.tipo_cella, tipo_oggetto::abbattimento);
   EXPECT_EQ(c.valore1, 180);
   EXPECT_EQ(c.valore2, 7);
   EXPECT_EQ(c.valore3, 8);
@@ -166,11 +166,11 @@ TEST(Completamento, InnerPointsMoveByOneCellAndKeepTheirSpacing) {
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 60, 60);
-    for (auto i : c.occupate) metti(s, i, fermata);
+    for (auto i : c.occupate) metti(s, i, tipo_oggetto::fermata);
     completa_abbattimenti(s);
     std::string punti;
     for (std::int64_t i = 31; i < 60; ++i)
-      if (s.cella_in(i).tipo_cella == abbattimento)
+      if (s.cella_in(i).tipo_cella == tipo_oggetto::abbattimento)
         punti += (punti.empty() ? "" : " ") + dump(s, i, i);
     EXPECT_EQ(punti, c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
@@ -181,8 +181,8 @@ TEST(Completamento, InnerPointsMoveByOneCellAndKeepTheirSpacing) {
 TEST(Completamento, FailedInnerPointStillGetsThePointAfterTheSlowdown) {
   scenario s = percorso_vuoto(100);
   rallentamento(s, 30, 50, 60);
-  metti(s, 55, segnale);
-  for (std::int64_t i : {37, 38, 39}) metti(s, i, fermata);
+  metti(s, 55, tipo_oggetto::segnale);
+  for (std::int64_t i : {37, 38, 39}) metti(s, i, tipo_oggetto::fermata);
   completa_abbattimenti(s);
   EXPECT_EQ(dump(s, 31, 60), "37:10/0 38:10/0 39:10/0 50:2/60 54:12/180 55:1/0");
   EXPECT_EQ(s.codice_errore, 13);
@@ -207,8 +207,8 @@ TEST(Completamento, PointAfterTheSlowdownLooksTwelveCellsAhead) {
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 50, 60);
-    metti(s, c.segnale_in, segnale);
-    for (auto i : c.occupate) metti(s, i, fermata);
+    metti(s, c.segnale_in, tipo_oggetto::segnale);
+    for (auto i : c.occupate) metti(s, i, tipo_oggetto::fermata);
     completa_abbattimenti(s);
     EXPECT_EQ(dump(s, 49, 70), c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
@@ -223,8 +223,8 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
   // walk ends at 97 without an end cell, so no point after it even though a
   // signal stands there.
   scenario s = percorso_vuoto(97);
-  metti(s, 80, inizio_rallentamento, 60);
-  metti(s, 97, segnale);
+  metti(s, 80, tipo_oggetto::inizio_rallentamento, 60);
+  metti(s, 97, tipo_oggetto::segnale);
   completa_abbattimenti(s);
   EXPECT_EQ(dump(s, 81, 97), "88:12/180 96:12/180 97:1/0");
   EXPECT_EQ(s.codice_errore, 0);
@@ -232,8 +232,8 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
   // The count reaches 8 on the last cell, which is taken along with the one
   // before it: the cell after it is not part of the route.
   scenario fine = percorso_vuoto(96);
-  metti(fine, 80, inizio_rallentamento, 60);
-  for (std::int64_t i : {95, 96}) metti(fine, i, fermata);
+  metti(fine, 80, tipo_oggetto::inizio_rallentamento, 60);
+  for (std::int64_t i : {95, 96}) metti(fine, i, tipo_oggetto::fermata);
   completa_abbattimenti(fine);
   EXPECT_EQ(dump(fine, 81, 96), "88:12/180 95:10/0 96:10/0");
   EXPECT_EQ(fine.codice_errore, 13);
@@ -242,12 +242,12 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
 
 TEST(Completamento, LastTwoCellsAreNotVisited) {
   scenario s = percorso_vuoto(40);
-  metti(s, 39, inizio_rallentamento, 60);
+  metti(s, 39, tipo_oggetto::inizio_rallentamento, 60);
   completa_abbattimenti(s);
   EXPECT_EQ(dump(s), "39:3/60") << "a start in cell M - 1 gets no guards";
 
   scenario t = percorso_vuoto(40);
-  metti(t, 38, inizio_rallentamento, 60);
+  metti(t, 38, tipo_oggetto::inizio_rallentamento, 60);
   completa_abbattimenti(t);
   EXPECT_EQ(dump(t), "20:12/180 27:12/180 33:12/180 38:3/60");
 }
@@ -265,8 +265,8 @@ TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
-    metti(s, c.avviso, avviso_rallentamento);
-    metti(s, c.segnale_in, segnale);
+    metti(s, c.avviso, tipo_oggetto::avviso_rallentamento);
+    metti(s, c.segnale_in, tipo_oggetto::segnale);
     completa_abbattimenti(s);
     EXPECT_EQ(dump(s), c.atteso) << "warning " << c.avviso << ", signal " << c.segnale_in;
     EXPECT_EQ(s.codice_errore, 0);
@@ -276,22 +276,25 @@ TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
 TEST(Completamento, SignalWithBothCellsTakenLowersAnAbatementThere) {
   struct caso {
     const char* nome;
-    std::uint8_t tipo24;
+    tipo_oggetto tipo24;
     std::int16_t valore24;
-    std::uint8_t tipo23;
+    tipo_oggetto tipo23;
     std::int16_t valore23;
     const char* atteso;  // cells 23 and 24
     int stato;
   } casi[] = {
-      {"point before lowered", abbattimento, 240, fermata, 0, "23:10/0 24:12/180", 0},
-      {"small value kept", abbattimento, 100, fermata, 0, "23:10/0 24:12/100", 0},
-      {"point two before lowered", fermata, 0, abbattimento, 240, "23:12/180 24:10/0", 0},
-      {"no abatement", fermata, 0, cartello, 0, "23:14/0 24:10/0", 11},
+      {"point before lowered", tipo_oggetto::abbattimento, 240, tipo_oggetto::fermata, 0,
+       "23:10/0 24:12/180", 0},
+      {"small value kept", tipo_oggetto::abbattimento, 100, tipo_oggetto::fermata, 0,
+       "23:10/0 24:12/100", 0},
+      {"point two before lowered", tipo_oggetto::fermata, 0, tipo_oggetto::abbattimento, 240,
+       "23:12/180 24:10/0", 0},
+      {"no abatement", tipo_oggetto::fermata, 0, tipo_oggetto::cartello, 0, "23:14/0 24:10/0", 11},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
-    metti(s, 40, avviso_rallentamento);
-    metti(s, 25, segnale);
+    metti(s, 40, tipo_oggetto::avviso_rallentamento);
+    metti(s, 25, tipo_oggetto::segnale);
     metti(s, 24, c.tipo24, c.valore24);
     metti(s, 23, c.tipo23, c.valore23);
     completa_abbattimenti(s);
@@ -305,18 +308,18 @@ TEST(Completamento, SignalWithBothCellsTakenLowersAnAbatementThere) {
 
 TEST(Completamento, OverlappingWarningsTreatTheSameSignalTwice) {
   scenario s = percorso_vuoto(100);
-  metti(s, 30, avviso_rallentamento);
-  metti(s, 35, avviso_rallentamento);
-  metti(s, 20, segnale);
+  metti(s, 30, tipo_oggetto::avviso_rallentamento);
+  metti(s, 35, tipo_oggetto::avviso_rallentamento);
+  metti(s, 20, tipo_oggetto::segnale);
   completa_abbattimenti(s);
   EXPECT_EQ(dump(s, 15, 20), "18:12/180 19:12/180 20:1/0");
 
   // With the second cell taken the first point is lowered, and stays 180.
   scenario t = percorso_vuoto(100);
-  metti(t, 30, avviso_rallentamento);
-  metti(t, 35, avviso_rallentamento);
-  metti(t, 20, segnale);
-  metti(t, 18, fermata);
+  metti(t, 30, tipo_oggetto::avviso_rallentamento);
+  metti(t, 35, tipo_oggetto::avviso_rallentamento);
+  metti(t, 20, tipo_oggetto::segnale);
+  metti(t, 18, tipo_oggetto::fermata);
   completa_abbattimenti(t);
   EXPECT_EQ(dump(t, 15, 20), "18:10/0 19:12/180 20:1/0");
   EXPECT_EQ(t.codice_errore, 0);
@@ -327,9 +330,9 @@ TEST(Completamento, WarningAndSlowdownTogetherAndStatusOverwrite) {
   // left by the reader that the pass replaces with its own.
   scenario s = percorso_vuoto(100);
   s.registra_stato(stato_fuori_percorso, 99);
-  metti(s, 16, avviso_rallentamento, 30);
-  metti(s, 10, segnale);
-  for (std::int64_t i : {8, 9}) metti(s, i, fermata);
+  metti(s, 16, tipo_oggetto::avviso_rallentamento, 30);
+  metti(s, 10, tipo_oggetto::segnale);
+  for (std::int64_t i : {8, 9}) metti(s, i, tipo_oggetto::fermata);
   rallentamento(s, 40, 44, 30);
   completa_abbattimenti(s);
   EXPECT_EQ(dump(s), "8:10/0 9:10/0 10:1/0 16:4/30 22:12/180 29:12/180 35:12/180 40:3/30 44:2/30");
@@ -341,7 +344,7 @@ TEST(Completamento, EmptyOrTinyRouteIsLeftAlone) {
   scenario vuoto;
   EXPECT_NO_THROW(completa_abbattimenti(vuoto));
   scenario corto = percorso_vuoto(2);
-  metti(corto, 1, inizio_rallentamento, 10);
+  metti(corto, 1, tipo_oggetto::inizio_rallentamento, 10);
   completa_abbattimenti(corto);
   EXPECT_EQ(dump(corto), "1:3/10");
 }

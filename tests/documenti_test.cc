@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/file_sicuro.h"
-#include "app/nomi_file.h"
+#include "app/form1.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
 #include "tests/cartella_temporanea.h"
+#include "tests/piattaforma_prova.h"
 
 namespace compattatore {
 namespace {
@@ -117,13 +119,15 @@ TEST(Documenti, SlowOrderFormShape) {
 
 TEST(Documenti, WrittenUnderTheirNamesReplacingEarlierFiles) {
   cartella_temporanea cartella;
-  scenario s;
-  s.nome_linea = "Castoria_Belvento";
-  s.numero_treno = "46183";
-  sostituisci_file(file_note(cartella.percorso(), s), "an earlier, longer note");
-  dati_note(s, cartella.percorso());
-  dati_rallentamenti(s, cartella.percorso());
-  dati_scheda(s, cartella.percorso());
+  piattaforma_prova piattaforma(cartella.percorso());
+  Form1 form(piattaforma);
+  form.dati.nome_linea = "Castoria_Belvento";
+  form.dati.numero_treno = "46183";
+  sostituisci_file(file_note(cartella.percorso(), "Castoria_Belvento", "46183"),
+                   "an earlier, longer note");
+  form.dati_note();
+  form.dati_rallentamenti();
+  form.dati_scheda();
   auto leggi = [&](const char* nome) { return leggi_file(cartella.percorso() / nome); };
   EXPECT_EQ(leggi("Castoria_Belvento_46183_note.txt"), std::string());
   EXPECT_EQ(leggi("Castoria_Belvento_46183_rallentamenti.txt"), righe_rallentamenti().testo());

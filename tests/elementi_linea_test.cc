@@ -10,7 +10,7 @@ namespace {
 std::string segni(const scenario& s, int da, int a) {
   std::string testo;
   for (int i = da; i <= a; ++i)
-    if (s.cella_in(i).tipo_cella == segno_montagna)
+    if (s.cella_in(i).tipo_cella == tipo_oggetto::segno_montagna)
       testo += (testo.empty() ? "" : " ") + std::to_string(i);
   return testo;
 }

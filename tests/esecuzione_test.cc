@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-#include "app/file_sicuro.h"
+#include "app/compattazione.h"
 #include "app/form1.h"
-#include "app/nomi_file.h"
 #include "app/rapporto.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/lettura_copioni.h"
 #include "tests/piattaforma_prova.h"
@@ -36,7 +37,7 @@ TEST(Esecuzione, BuiltInRunLeavesSixFiles) {
   cartella_temporanea cartella;
   piattaforma_prova piattaforma(cartella.percorso());
   Form1 form(piattaforma);
-  form.Form_Load();
+  EXPECT_THROW(form.Form_Load(), fine_programma);
   EXPECT_EQ(piattaforma.attese, std::vector<std::string>{"Attendere"});
   EXPECT_TRUE(piattaforma.avvisi.empty());
   EXPECT_TRUE(piattaforma.rapporti.empty()) << piattaforma.rapporti.front();
@@ -77,7 +78,7 @@ TEST(Esecuzione, SecondRunReplacesEveryFileWithTheSameBytes) {
       for (const char* nome : {"Castoria_Belvento_46183_note.txt", "Castoria_Belvento_46183.dat"})
         sostituisci_file(cartella.percorso() / nome, std::string(40000, 'z'));
     }
-    form.Form_Load();
+    EXPECT_THROW(form.Form_Load(), fine_programma);
     std::vector<std::string> contenuti;
     for (const auto& voce : std::filesystem::directory_iterator(cartella.percorso()))
       contenuti.push_back(voce.path().filename().string() + "=" +
@@ -101,21 +102,24 @@ struct corsa_diretta {
   corsa_diretta(const std::optional<std::string>& linea, const std::string& treno) {
     form.dati.nome_linea = "Castoria_Belvento";
     form.dati.numero_treno = "46183";
-    for (auto* file : {&file_tracciato, &file_voci, &file_percorso})
-      sostituisci_file((*file)(cartella.percorso(), form.dati), "earlier");
-    if (linea) sostituisci_file(file_script_linea(cartella.percorso(), form.dati), *linea);
-    sostituisci_file(file_script_treno(cartella.percorso(), form.dati), treno);
+    for (const char* file : {tracciato, voci, percorso})
+      sostituisci_file(cartella.percorso() / file, "earlier");
+    if (linea) sostituisci_file(cartella.percorso() / "Castoria_Belvento_linea.txt", *linea);
+    sostituisci_file(cartella.percorso() / "Castoria_Belvento_46183-.txt", treno);
   }
-  std::string dati(std::filesystem::path (*file)(const std::filesystem::path&, const scenario&)) {
-    return leggi_file(file(cartella.percorso(), form.dati)).value_or("<missing>");
+  std::string dati(const char* file) {
+    return leggi_file(cartella.percorso() / file).value_or("<missing>");
   }
+  static constexpr const char* tracciato = "Castoria_Belvento_linea.dat";
+  static constexpr const char* voci = "Castoria_Belvento_46183.sim";
+  static constexpr const char* percorso = "Castoria_Belvento_46183.dat";
 };
 
 TEST(Esecuzione, WithoutTrackPlanTheEarlierPlanStays) {
   corsa_diretta corsa(copione_linea(), copione_treno());
   corsa.form.memorizza_percorso(0);
-  EXPECT_EQ(corsa.dati(file_tracciato), "earlier");
-  EXPECT_EQ(corsa.dati(file_percorso).size(), 15u * 1981);
+  EXPECT_EQ(corsa.dati(corsa.tracciato), "earlier");
+  EXPECT_EQ(corsa.dati(corsa.percorso).size(), 15u * 1981);
 }
 
 TEST(Esecuzione, FatalNoticeWritesNoDataFile) {
@@ -129,10 +133,11 @@ TEST(Esecuzione, FatalNoticeWritesNoDataFile) {
   };
   for (const caso& c : casi) {
     corsa_diretta corsa(copione_linea(), copione_treno(c.treno));
-    EXPECT_THROW(corsa.form.memorizza_percorso(1), programma_terminato) << c.treno;
+    EXPECT_THROW(corsa.form.memorizza_percorso(1), fine_programma) << c.treno;
+    EXPECT_EQ(corsa.piattaforma.stati_uscita, std::vector<int>{1});
     EXPECT_EQ(corsa.piattaforma.avvisi, std::vector<std::string>{c.avviso});
-    for (auto* file : {&file_tracciato, &file_voci, &file_percorso})
-      EXPECT_EQ(corsa.dati(*file), "earlier") << c.treno;
+    for (const char* file : {corsa.tracciato, corsa.voci, corsa.percorso})
+      EXPECT_EQ(corsa.dati(file), "earlier") << c.treno;
   }
 }
 
@@ -140,7 +145,7 @@ TEST(Esecuzione, RefusedRowStillWritesTheDataFilesButFailsTheRun) {
   corsa_diretta corsa(copione_linea(), copione_treno("stazione, 1825, 12, 300\r\n"));
   corsa.form.memorizza_percorso(1);
   EXPECT_EQ(corsa.form.dati.codice_errore, 8);
-  EXPECT_EQ(corsa.dati(file_percorso).size(), 15u * 1981);
+  EXPECT_EQ(corsa.dati(corsa.percorso).size(), 15u * 1981);
 }
 
 }  // namespace
@@ -153,6 +158,8 @@ TEST(Esecuzione, EndOfRunReportsTheLastStatus) {
   cartella_temporanea cartella;
   piattaforma_prova piattaforma(cartella.percorso());
   scenario s;
+  s.nome_linea = "L";
+  s.numero_treno = "9";
   EXPECT_EQ(concludi_corsa(s, true, piattaforma), 0);
   EXPECT_TRUE(piattaforma.rapporti.empty());
 
@@ -165,30 +172,46 @@ TEST(Esecuzione, EndOfRunReportsTheLastStatus) {
   scenario vuoto;
   EXPECT_EQ(concludi_corsa(vuoto, false, piattaforma), 1);
   s.registra_stato(22, 5500);
+  s.luogo_errore() = {"L_9-.txt", 4, 1, "stazione, 5500, 12, 300", ""};
   EXPECT_EQ(concludi_corsa(s, true, piattaforma), 1);
   EXPECT_EQ(piattaforma.rapporti,
             (std::vector<std::string>{
-                "status 2: a kilometric reference's position or chainage is not a multiple of 50",
-                "no data file written: status 25: the script could not be read (the train script "
-                "is missing)",
+                "L_9-.txt: error: a kilometric reference's position or chainage is not a "
+                "multiple of 50 (status 2)",
+                "no data file written: L_9-.txt: error: the script could not be read: the train "
+                "script is missing (status 25)",
                 "no data file written: no route cells",
-                "status 22: the station area starts less than 350 m after the end of the "
-                "previous station's area, position 5500 m"}));
+                "L_9-.txt:4:1: error: the station area starts less than 350 m after the end of "
+                "the previous station's area (status 22, position 5500 m)\n"
+                "    stazione, 5500, 12, 300"}));
 }
 
 TEST(Esecuzione, MissingLineScriptWritesNoDataFile) {
   corsa_diretta corsa(std::nullopt, copione_treno());
   corsa.form.memorizza_percorso(1);
   EXPECT_EQ(corsa.form.dati.codice_errore, 101);
-  for (auto* file : {&file_tracciato, &file_voci, &file_percorso})
-    EXPECT_EQ(corsa.dati(*file), "earlier");
+  for (const char* file : {corsa.tracciato, corsa.voci, corsa.percorso})
+    EXPECT_EQ(corsa.dati(file), "earlier");
+}
+
+TEST(Esecuzione, TrainScriptThatIsAFolderTakesTheErrorExitAndStays) {
+  cartella_temporanea cartella;
+  scenario s;
+  s.nome_linea = "Linea";
+  s.numero_treno = "7";
+  sostituisci_file(cartella.percorso() / "Linea_linea.txt", copione_linea());
+  std::filesystem::create_directory(cartella.percorso() / "Linea_7-.txt");
+  memorizza_percorso(s, 1, cartella.percorso());
+  EXPECT_EQ(s.codice_errore, 25);
+  EXPECT_EQ(cartella.elenco(), "Linea_7-.txt Linea_7.dat Linea_7.sim Linea_linea.dat")
+      << "the folder in its place is left alone";
 }
 
 TEST(Esecuzione, AFileThatCannotBeWrittenStopsTheRunAndNamesIt) {
   cartella_temporanea cartella;
   piattaforma_prova piattaforma(cartella.percorso() / "missing-folder");
   Form1 form(piattaforma);
-  form.Form_Load();
+  EXPECT_THROW(form.Form_Load(), fine_programma);
   EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{2});
   ASSERT_EQ(piattaforma.rapporti.size(), 1u);
   EXPECT_NE(piattaforma.rapporti[0].find("Castoria_Belvento_linea.txt"), std::string::npos)

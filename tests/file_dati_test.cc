@@ -9,8 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/file_sicuro.h"
+#include "app/compattazione.h"
 #include "compact/codifica_le.h"
+#include "files/file_sicuro.h"
 #include "tests/cartella_temporanea.h"
 
 namespace compattatore {
@@ -81,7 +82,7 @@ std::string descrivi(const voce& v) {
 cella leggi_cella(const std::string& b, std::size_t indice) {
   const std::size_t o = 15 * indice;
   cella c;
-  c.tipo_cella = u8(b, o + 0);
+  c.tipo_cella = static_cast<tipo_oggetto>(u8(b, o + 0));
   c.valore1 = i16(b, o + 1);
   c.valore2 = i16(b, o + 3);
   c.valore3 = i16(b, o + 5);
@@ -97,8 +98,8 @@ cella leggi_cella(const std::string& b, std::size_t indice) {
 
 std::string descrivi(const cella& c) {
   std::string t;
-  for (int v : {int{c.tipo_cella}, int{c.valore1}, int{c.valore2}, int{c.valore3}, int{c.valore4},
-                int{c.tempo_segnale}, int{c.preavviso}, int{c.tipo_montagna},
+  for (int v : {static_cast<int>(c.tipo_cella), int{c.valore1}, int{c.valore2}, int{c.valore3},
+                int{c.valore4}, int{c.tempo_segnale}, int{c.preavviso}, int{c.tipo_montagna},
                 int{c.velocita_limite}, int{c.pendenza}, int{c.aderenza}})
     t += (t.empty() ? "" : " ") + std::to_string(v);
   return t;
@@ -112,8 +113,8 @@ scenario piccolo_scenario() {
   s.numero_treno = "1";
   s.fine_percorso = 3;
   s.percorso.assign(4, cella{});
-  s.percorso[1] = {segnale, 0x1234, -2, 300, -32768, 200, 61, 2, 24, 105, 7};
-  s.percorso[3] = {abbattimento, 180, 0, 0, 0, 0, 0, 0, 255, 0, 0};
+  s.percorso[1] = {tipo_oggetto::segnale, 0x1234, -2, 300, -32768, 200, 61, 2, 24, 105, 7};
+  s.percorso[3] = {tipo_oggetto::abbattimento, 180, 0, 0, 0, 0, 0, 0, 255, 0, 0};
 
   voce& stazione = s.voci[1];
   stazione = {3, -1, 92000, 0x01020304, 9, "Stazione \xC8", -5, 2, 3, 4, 5, 250, 6, 7, 8, 45296};
@@ -268,12 +269,9 @@ TEST(FileDati, AStoreThatCannotBeEncodedTouchesNoFile) {
   s.con_profilo = 1;
   s.profilo.crea(2);
   s.voci[80].testo = std::string(40000, 'x');
-  try {
-    scrivi_file_dati(s, cartella.percorso());
-    FAIL() << "an item text too long for its length field must be refused";
-  } catch (const errore_file& e) {
-    EXPECT_EQ(e.file(), cartella.percorso() / "A_1.sim");
-  }
+  // The reader never stores such a text; a store that holds one is a fault
+  // of the program, which must not reach the disk.
+  EXPECT_THROW(scrivi_file_dati(s, cartella.percorso()), std::length_error);
   EXPECT_EQ(cartella.elenco(), "") << "not even the track plan, encoded first, is written";
 }
 

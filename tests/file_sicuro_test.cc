@@ -1,6 +1,6 @@
 // Replacing a file whole, or leaving the earlier one intact on failure.
 
-#include "app/file_sicuro.h"
+#include "files/file_sicuro.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -7,7 +7,6 @@
 
 #include "app/compattazione.h"
 #include "scripts/copioni.h"
-#include "tests/cartella_temporanea.h"
 #include "tests/lettura_copioni.h"
 
 namespace compattatore {
@@ -16,14 +15,11 @@ namespace {
 class Incorporato : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    cartella_temporanea cartella;
     s_ = new scenario;
     s_->nome_linea = nome_linea_incorporato;
     s_->numero_treno = numero_treno_incorporato;
-    dati_linea(*s_, cartella.percorso());
-    dati_treno(*s_, cartella.percorso());
-    esito_ = memorizza_percorso(*s_, 1, cartella.percorso(), cartella.percorso());
-    rimasti_ = cartella.elenco();
+    esito_ = compatta(*s_, 1, {"Castoria_Belvento_linea.txt", righe_linea().testo()},
+                      {"Castoria_Belvento_46183-.txt", righe_treno().testo()});
   }
   static void TearDownTestSuite() { delete s_; }
 
@@ -31,18 +27,16 @@ class Incorporato : public testing::Test {
 
   static scenario* s_;
   static esito_compattazione esito_;
-  static std::string rimasti_;
 };
 
 scenario* Incorporato::s_ = nullptr;
 esito_compattazione Incorporato::esito_;
-std::string Incorporato::rimasti_;
 
-TEST_F(Incorporato, ReadWithoutStatusAndScriptsDeleted) {
+TEST_F(Incorporato, ReadWithoutStatusAndBothScriptsUsed) {
   EXPECT_EQ(s_->codice_errore, 0);
-  EXPECT_TRUE(esito_.dati_scritti);
-  EXPECT_EQ(rimasti_,
-            "Castoria_Belvento_46183.dat Castoria_Belvento_46183.sim Castoria_Belvento_linea.dat");
+  EXPECT_TRUE(s_->stati_registrati.empty());
+  EXPECT_TRUE(esito_.dati_pronti);
+  EXPECT_TRUE(esito_.treno_aperto);
 }
 
 TEST_F(Incorporato, HeaderRows) {
@@ -112,7 +106,7 @@ TEST_F(Incorporato, MountainsAndBoards) {
   };
   for (const tabella& t : tavole) {
     const cella& cl = c(t.posizione / 50 + 1);
-    EXPECT_EQ(cl.tipo_cella, indicatore_velocita) << t.posizione;
+    EXPECT_EQ(cl.tipo_cella, tipo_oggetto::indicatore_velocita) << t.posizione;
     EXPECT_EQ(cl.valore1, t.vas * 20 + t.vad / 5) << t.posizione;
     EXPECT_EQ(cl.valore2, t.vbs * 20 + t.vbd / 5) << t.posizione;
     EXPECT_EQ(cl.valore3, t.vcs * 20 + t.vcd / 5) << t.posizione;
@@ -126,10 +120,10 @@ TEST_F(Incorporato, StationsAndSignals) {
   auto celle = [](int da, int a) {
     std::string testo;
     for (int i = da; i <= a; ++i) {
-      if (c(i).tipo_cella == 0 && c(i).preavviso == 0) continue;
+      if (c(i).tipo_cella == tipo_oggetto::vuota && c(i).preavviso == 0) continue;
       testo += (testo.empty() ? "" : " ") + std::to_string(i) + ":" +
-               std::to_string(c(i).tipo_cella) + "/" + std::to_string(c(i).valore1) + "/p" +
-               std::to_string(c(i).preavviso);
+               std::to_string(static_cast<int>(c(i).tipo_cella)) + "/" +
+               std::to_string(c(i).valore1) + "/p" + std::to_string(c(i).preavviso);
     }
     return testo;
   };
@@ -145,22 +139,22 @@ TEST_F(Incorporato, StationsAndSignals) {
   EXPECT_EQ(c(763).tempo_segnale, 240);
   EXPECT_EQ((std::array{c(1338).valore2, c(1338).valore3, c(1338).valore4}),
             (std::array<std::int16_t, 3>{11, 0, 8}));
-  EXPECT_EQ(c(1674).tipo_cella, fermata);
-  EXPECT_EQ(c(1783).tipo_cella, fermata);
+  EXPECT_EQ(c(1674).tipo_cella, tipo_oggetto::fermata);
+  EXPECT_EQ(c(1783).tipo_cella, tipo_oggetto::fermata);
   EXPECT_EQ((std::array{s_->voci[1].valore_a, s_->voci[1].valore_b}), (std::array{-300, 300}));
 }
 
 TEST_F(Incorporato, NoObjectReplacedAnother) {
-  std::map<int, int> conta;
+  std::map<tipo_oggetto, int> conta;
   for (const cella& cl : s_->percorso) ++conta[cl.tipo_cella];
   // 48 signals, 17 stop points (stations below type 25), 18 boards and the
   // 18 markers of the two mountains with markers; nothing else.
   EXPECT_EQ(s_->numero_stazioni, 30);
-  EXPECT_EQ(conta[segnale], 48);
-  EXPECT_EQ(conta[fermata], 17);
-  EXPECT_EQ(conta[indicatore_velocita], 18);
-  EXPECT_EQ(conta[segno_montagna], 18);
-  EXPECT_EQ(conta[vuota], 1981 - 48 - 17 - 18 - 18);
+  EXPECT_EQ(conta[tipo_oggetto::segnale], 48);
+  EXPECT_EQ(conta[tipo_oggetto::fermata], 17);
+  EXPECT_EQ(conta[tipo_oggetto::indicatore_velocita], 18);
+  EXPECT_EQ(conta[tipo_oggetto::segno_montagna], 18);
+  EXPECT_EQ(conta[tipo_oggetto::vuota], 1981 - 48 - 17 - 18 - 18);
 }
 
 }  // namespace

@@ -118,8 +118,9 @@ TEST(LettoreCampi, ReadErrorsCarryThePlaceAndTheReason) {
     campi.leggi_uint8();
     FAIL();
   } catch (const errore_lettura& e) {
-    EXPECT_EQ(e.luogo().riga, 2);
-    EXPECT_EQ(e.luogo().colonna, 4);
+    ASSERT_TRUE(e.campo().has_value());
+    EXPECT_EQ(e.campo()->riga, 2);
+    EXPECT_EQ(e.campo()->colonna, 4);
     EXPECT_STREQ(e.what(), "300 does not fit a 8-bit field");
   }
 }

@@ -1,7 +1,5 @@
 #include "tests/lettura_copioni.h"
 
-#include "app/file_sicuro.h"
-#include "app/nomi_file.h"
 #include "reader/memorizza_dati.h"
 
 namespace compattatore {
@@ -24,16 +22,16 @@ std::string copione_treno(const std::string& righe_treno) {
 
 lettura_prova leggi_copioni(const std::optional<std::string>& linea,
                             const std::optional<std::string>& treno, std::int32_t con_profilo) {
-  cartella_temporanea cartella;
   lettura_prova esito;
   scenario& s = esito.s;
   s.nome_linea = "Linea";
   s.numero_treno = "7";
   s.con_profilo = con_profilo;
-  if (linea) sostituisci_file(file_script_linea(cartella.percorso(), s), *linea);
-  if (treno) sostituisci_file(file_script_treno(cartella.percorso(), s), *treno);
-  memorizza_dati(s, cartella.percorso());
-  esito.file_rimasti = cartella.elenco();
+  const esito_lettura letto =
+      memorizza_dati(s, {"Linea_linea.txt", linea}, {"Linea_7-.txt", treno});
+  // The run deletes the line script always, the train script once the
+  // reader has opened it.
+  if (treno && !letto.treno_aperto) esito.file_rimasti = "Linea_7-.txt";
   return esito;
 }
 
@@ -42,10 +40,11 @@ std::string descrivi_celle(const scenario& s, std::int64_t da, std::int64_t a) {
   for (std::int64_t i = da; i <= a; ++i) {
     const cella& c = s.cella_in(i);
     std::string parte;
-    if (c.tipo_cella != 0 || c.valore1 || c.valore2 || c.valore3 || c.valore4 || c.tempo_segnale)
-      parte = "t" + std::to_string(c.tipo_cella) + "," + std::to_string(c.valore1) + "," +
-              std::to_string(c.valore2) + "," + std::to_string(c.valore3) + "," +
-              std::to_string(c.valore4) +
+    if (c.tipo_cella != tipo_oggetto::vuota || c.valore1 || c.valore2 || c.valore3 || c.valore4 ||
+        c.tempo_segnale)
+      parte = "t" + std::to_string(static_cast<int>(c.tipo_cella)) + "," +
+              std::to_string(c.valore1) + "," + std::to_string(c.valore2) + "," +
+              std::to_string(c.valore3) + "," + std::to_string(c.valore4) +
               (c.tempo_segnale ? "," + std::to_string(c.tempo_segnale) : "");
     if (c.preavviso) parte += (parte.empty() ? "p" : "/p") + std::to_string(c.preavviso);
     if (parte.empty()) continue;

@@ -1,12 +1,11 @@
 #pragma once
-// Runs the script reader on small scripts written into a fresh folder.
+// Runs the script reader on small scripts given as text.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "store/scenario.h"
-#include "tests/cartella_temporanea.h"
 
 namespace compattatore {
 
@@ -23,11 +22,11 @@ std::string copione_treno(const std::string& righe_treno = "");
 
 struct lettura_prova {
   scenario s;
-  std::string file_rimasti;  // names of the files left in the folder
+  std::string file_rimasti;  // the scripts a run would leave in its folder
 };
 
-// Writes the scripts that are given (a missing one is not written), reads
-// them as the compaction driver does and reports the store and the folder.
+// Reads the scripts that are given (a missing one does not exist) as
+// "Linea_linea.txt" and "Linea_7-.txt" of line "Linea", train "7".
 lettura_prova leggi_copioni(const std::optional<std::string>& linea,
                             const std::optional<std::string>& treno, std::int32_t con_profilo = 1);
 

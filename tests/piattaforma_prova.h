@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/piattaforma.h"
+#include "files/piattaforma.h"
 
 namespace compattatore {
+
+// Thrown where the program would end, so that no statement after it runs.
+struct fine_programma {
+  int stato_uscita;
+};
 
 class piattaforma_prova : public piattaforma {
  public:
@@ -17,7 +22,11 @@ class piattaforma_prova : public piattaforma {
   void mostra_avviso(const std::string& testo) override { avvisi.push_back(testo); }
   void segnala(const std::string& riga) override { rapporti.push_back(riga); }
   std::filesystem::path cartella_programma() const override { return cartella_; }
-  void termina(int stato) override { stati_uscita.push_back(stato); }
+  // The program ends here: the test that ran it catches the end.
+  [[noreturn]] void termina(int stato) override {
+    stati_uscita.push_back(stato);
+    throw fine_programma{stato};
+  }
 
   std::vector<std::string> attese, avvisi, rapporti;
   std::vector<int> stati_uscita;

@@ -7,8 +7,8 @@
 
 #include <sstream>
 
-#include "app/file_sicuro.h"
 #include "app/form1.h"
+#include "files/file_sicuro.h"
 #include "store/stato.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/lettura_copioni.h"
@@ -49,7 +49,8 @@ TEST(RigaComando, CompilesTheBuiltInScriptsToTheProgramsOwnBytes) {
   cartella_temporanea programma;
   piattaforma_prova piattaforma(programma.percorso());
   Form1 form(piattaforma);
-  form.Form_Load();
+  EXPECT_THROW(form.Form_Load(), fine_programma);
+  ASSERT_EQ(piattaforma.stati_uscita, std::vector<int>{0});
 
   cartella_temporanea autore;
   esito_cli copioni = cli({"scripts", "--out", (autore.percorso() / "start").string()});

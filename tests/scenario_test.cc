@@ -43,9 +43,9 @@ TEST(Scenario, SizingFromTheTrackLength) {
   scenario s;
   s.dimensiona(92000);
   EXPECT_FALSE(s.profilo.allocato()) << "no track plan without con_profilo";
-  s.percorso[5].tipo_cella = segnale;
+  s.percorso[5].tipo_cella = tipo_oggetto::segnale;
   s.dimensiona(92000);
-  EXPECT_EQ(s.percorso[5].tipo_cella, vuota) << "a new length discards the cells";
+  EXPECT_EQ(s.percorso[5].tipo_cella, tipo_oggetto::vuota) << "a new length discards the cells";
 }
 
 TEST(Scenario, RoundingHalvesToEven) {
@@ -60,8 +60,8 @@ TEST(Scenario, RoundingHalvesToEven) {
 TEST(Scenario, FreeCellsAndBounds) {
   for (int tipo = 0; tipo <= 14; ++tipo) {
     cella c;
-    c.tipo_cella = static_cast<std::uint8_t>(tipo);
-    EXPECT_EQ(cella_libera(c), tipo == vuota || tipo == segno_montagna) << tipo;
+    c.tipo_cella = static_cast<tipo_oggetto>(tipo);
+    EXPECT_EQ(cella_libera(c), tipo == 0 || tipo == 11) << tipo;
   }
   scenario s;
   s.dimensiona(1000);

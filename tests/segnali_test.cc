@@ -50,7 +50,7 @@ TEST(Segnali, CellRules) {
   scenario s =
       leggi_treno("segnale, 1100, 2, 4,1,0,0,0,0,0,0,0\r\n", "montagna, 1000, 1500, 12\r\n");
   EXPECT_EQ(s.codice_errore, 0);
-  EXPECT_EQ(s.cella_in(23).tipo_cella, segnale);
+  EXPECT_EQ(s.cella_in(23).tipo_cella, tipo_oggetto::segnale);
   EXPECT_EQ(s.cella_in(23).tipo_montagna, 2);
   // A signal 200 m beyond another writes its markers over the other's cell.
   s = leggi_treno("segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\nsegnale, 5200, 1, 4,1,0,0,0,0,0,0,0\r\n");
@@ -144,7 +144,7 @@ TEST(Rallentamenti, HalvesToEvenPutTheFirstMarkerOnTheWarning) {
   scenario s = leggi_treno("rallentamento, 1575, 60, 500, 0, 1, 0\r\n");
   EXPECT_EQ(s.codice_errore, 20);
   EXPECT_EQ(s.posizione_errore, 1575);
-  EXPECT_EQ(s.cella_in(8).tipo_cella, avviso_rallentamento);
+  EXPECT_EQ(s.cella_in(8).tipo_cella, tipo_oggetto::avviso_rallentamento);
 }
 
 TEST(Abbattimenti, CellsAndStatuses) {
@@ -170,7 +170,7 @@ TEST(Segnali, LineStatusEndsTheTrainScriptAtTheFirstSignal) {
   EXPECT_EQ(esito.s.codice_errore, 15);
   EXPECT_EQ(esito.s.posizione_errore, 5000);
   EXPECT_EQ(esito.s.voci[84].valore_c, 4);
-  EXPECT_EQ(esito.s.cella_in(101).tipo_cella, segnale) << "the row is still stored";
+  EXPECT_EQ(esito.s.cella_in(101).tipo_cella, tipo_oggetto::segnale) << "the row is still stored";
   EXPECT_EQ(esito.s.voci[86].intero1, 0) << "reading ended at the signal";
   EXPECT_EQ(esito.s.cella_in(500).velocita_limite, 0) << "no tail fill";
   EXPECT_EQ(esito.file_rimasti, "");

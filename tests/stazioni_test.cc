@@ -139,7 +139,7 @@ TEST(Stazioni, StopPointReplacesASignalButNotTheOtherWay) {
   std::string segnale = "segnale, 1000, 2, 4, 1, 0, 0, 0, 0, 0, 0, 0\r\n";
   scenario s = leggi_copioni(copione_linea(), copione_treno(segnale + stazione(950, 12, 300))).s;
   EXPECT_EQ(s.codice_errore, 0);
-  EXPECT_EQ(s.cella_in(21).tipo_cella, fermata);
+  EXPECT_EQ(s.cella_in(21).tipo_cella, tipo_oggetto::fermata);
   s = leggi_copioni(copione_linea(), copione_treno(stazione(950, 12, 300) + segnale)).s;
   EXPECT_EQ(s.codice_errore, 16);
   EXPECT_EQ(s.posizione_errore, 1000);

@@ -1,5 +1,3 @@
-#include "app/file_sicuro.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "files/file_sicuro.h"
 
 namespace compattatore {
 namespace {

@@ -1,4 +1,4 @@
-#include "documents/tabella_righe.h"
+#include "store/tabella_righe.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #pragma once
 // The program on a text terminal: the wait label, notices and reports go to
-// standard error, and the exit status is kept for main to return.
+// standard error, and the process ends with the exit status.
 
 #include <iosfwd>
 
-#include "app/piattaforma.h"
+#include "files/piattaforma.h"
 
 namespace compattatore {
 
@@ -18,14 +18,11 @@ class piattaforma_terminale : public piattaforma {
   void mostra_avviso(const std::string& testo) override;
   void segnala(const std::string& riga) override;
   std::filesystem::path cartella_programma() const override;
-  void termina(int stato_uscita) override;
-
-  int stato_uscita() const { return stato_uscita_; }
+  [[noreturn]] void termina(int stato_uscita) override;
 
  private:
   std::ostream& errori_;
   std::filesystem::path argv0_;
-  int stato_uscita_ = 0;
 };
 
 }  // namespace compattatore

@@ -1,6 +1,6 @@
 #pragma once
 // What the program needs from the machine it runs on: a wait window, a modal
-// notice, the folder that holds the program, a line of report and a way to
+// notice, a line of report, the folder that holds the program and a way to
 // end. A terminal, an X11 or a Win32 window each implement it; nothing else
 // in the program knows which one it runs with.
 
@@ -26,8 +26,9 @@ class piattaforma {
   // The folder that holds the running program.
   virtual std::filesystem::path cartella_programma() const = 0;
 
-  // Ends the program with an exit status; 0 means the run went through.
-  virtual void termina(int stato_uscita) = 0;
+  // Ends the program at once with an exit status; 0 means the run went
+  // through. No statement after the call runs.
+  [[noreturn]] virtual void termina(int stato_uscita) = 0;
 };
 
 }  // namespace compattatore

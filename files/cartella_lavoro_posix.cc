@@ -1,11 +1,10 @@
-#include "app/cartella_lavoro.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "app/file_sicuro.h"
+#include "files/cartella_lavoro.h"
+#include "files/file_sicuro.h"
 
 namespace compattatore {
 

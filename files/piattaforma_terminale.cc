@@ -1,7 +1,9 @@
-#include "app/piattaforma_terminale.h"
+#include "files/piattaforma_terminale.h"
 
+#include <cstdlib>
 #include <ostream>
-#include <system_error>
+
+#include "files/cartella_programma.h"
 
 namespace compattatore {
 
@@ -21,14 +23,12 @@ void piattaforma_terminale::segnala(const std::string& riga) {
 }
 
 std::filesystem::path piattaforma_terminale::cartella_programma() const {
-  std::error_code ec;
-  auto eseguibile = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) eseguibile = std::filesystem::absolute(argv0_, ec);
-  return eseguibile.parent_path();
+  return compattatore::cartella_programma(argv0_);
 }
 
 void piattaforma_terminale::termina(int stato_uscita) {
-  stato_uscita_ = stato_uscita;
+  errori_ << std::flush;
+  std::exit(stato_uscita);
 }
 
 }  // namespace compattatore

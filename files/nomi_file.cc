@@ -1,0 +1,56 @@
+#include "files/nomi_file.h"
+
+#include <string>
+
+namespace compattatore {
+namespace {
+
+std::filesystem::path di_linea(const std::filesystem::path& cartella, std::string_view nome_linea,
+                               std::string_view suffisso) {
+  return cartella / (std::string(nome_linea) + std::string(suffisso));
+}
+
+std::filesystem::path di_treno(const std::filesystem::path& cartella, std::string_view nome_linea,
+                               std::string_view numero_treno, std::string_view suffisso) {
+  return di_linea(cartella, nome_linea, "_" + std::string(numero_treno) + std::string(suffisso));
+}
+
+}  // namespace
+
+std::filesystem::path file_script_linea(const std::filesystem::path& cartella,
+                                        std::string_view nome_linea) {
+  return di_linea(cartella, nome_linea, "_linea.txt");
+}
+std::filesystem::path file_tracciato(const std::filesystem::path& cartella,
+                                     std::string_view nome_linea) {
+  return di_linea(cartella, nome_linea, "_linea.dat");
+}
+std::filesystem::path file_script_treno(const std::filesystem::path& cartella,
+                                        std::string_view nome_linea,
+                                        std::string_view numero_treno) {
+  return di_treno(cartella, nome_linea, numero_treno, "-.txt");
+}
+std::filesystem::path file_note(const std::filesystem::path& cartella, std::string_view nome_linea,
+                                std::string_view numero_treno) {
+  return di_treno(cartella, nome_linea, numero_treno, "_note.txt");
+}
+std::filesystem::path file_rallentamenti(const std::filesystem::path& cartella,
+                                         std::string_view nome_linea,
+                                         std::string_view numero_treno) {
+  return di_treno(cartella, nome_linea, numero_treno, "_rallentamenti.txt");
+}
+std::filesystem::path file_scheda_treno(const std::filesystem::path& cartella,
+                                        std::string_view nome_linea,
+                                        std::string_view numero_treno) {
+  return di_treno(cartella, nome_linea, numero_treno, "_scheda_treno.txt");
+}
+std::filesystem::path file_voci(const std::filesystem::path& cartella, std::string_view nome_linea,
+                                std::string_view numero_treno) {
+  return di_treno(cartella, nome_linea, numero_treno, ".sim");
+}
+std::filesystem::path file_percorso(const std::filesystem::path& cartella,
+                                    std::string_view nome_linea, std::string_view numero_treno) {
+  return di_treno(cartella, nome_linea, numero_treno, ".dat");
+}
+
+}  // namespace compattatore
