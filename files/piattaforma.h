@@ -4,6 +4,7 @@
 // end. A terminal, an X11 or a Win32 window each implement it; nothing else
 // in the program knows which one it runs with.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,7 +29,15 @@ class piattaforma {
 
   // Ends the program at once with an exit status; 0 means the run went
   // through. No statement after the call runs.
-  [[noreturn]] virtual void termina(int stato_uscita) = 0;
+  [[noreturn]] void termina(int stato_uscita) {
+    chiudi(stato_uscita);
+    // A platform whose end returns would let the run go on past its end.
+    std::abort();
+  }
+
+ protected:
+  // Ends the process (or, for a test, leaves the run by an exception).
+  virtual void chiudi(int stato_uscita) = 0;
 };
 
 }  // namespace compattatore

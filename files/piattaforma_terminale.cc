@@ -26,7 +26,7 @@ std::filesystem::path piattaforma_terminale::cartella_programma() const {
   return compattatore::cartella_programma(argv0_);
 }
 
-void piattaforma_terminale::termina(int stato_uscita) {
+void piattaforma_terminale::chiudi(int stato_uscita) {
   errori_ << std::flush;
   std::exit(stato_uscita);
 }

@@ -18,7 +18,9 @@ class piattaforma_terminale : public piattaforma {
   void mostra_avviso(const std::string& testo) override;
   void segnala(const std::string& riga) override;
   std::filesystem::path cartella_programma() const override;
-  [[noreturn]] void termina(int stato_uscita) override;
+
+ protected:
+  void chiudi(int stato_uscita) override;
 
  private:
   std::ostream& errori_;

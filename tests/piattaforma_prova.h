@@ -23,7 +23,7 @@ class piattaforma_prova : public piattaforma {
   void segnala(const std::string& riga) override { rapporti.push_back(riga); }
   std::filesystem::path cartella_programma() const override { return cartella_; }
   // The program ends here: the test that ran it catches the end.
-  [[noreturn]] void termina(int stato) override {
+  void chiudi(int stato) override {
     stati_uscita.push_back(stato);
     throw fine_programma{stato};
   }
