@@ -30,22 +30,19 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
 }
 
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
-  const bool con_tracciato = s.con_profilo != 0;
-  const auto nome_tracciato = file_tracciato(cartella, s.nome_linea);
-  const auto nome_voci = file_voci(cartella, s.nome_linea, s.numero_treno);
-  const auto nome_percorso = file_percorso(cartella, s.nome_linea, s.numero_treno);
-
-  // Everything is encoded before the first file is replaced: a store that
-  // cannot be written leaves the files of the earlier run together, instead
-  // of a new track plan beside an old item table.
-  std::string tracciato, voci, percorso;
-  if (con_tracciato) tracciato = codifica_tracciato(s);
-  voci = codifica_voci(s);
-  percorso = codifica_percorso(s);
-
-  if (con_tracciato) sostituisci_file(nome_tracciato, tracciato);
-  sostituisci_file(nome_voci, voci);
-  sostituisci_file(nome_percorso, percorso);
+  // The three files are one set for the simulator: all are replaced, or on
+  // any failure none is.
+  std::vector<contenuto_file> insieme;
+  auto da_testo = [](std::string (*codifica)(const scenario&), const scenario& s) {
+    return [codifica, &s](const scrivi_pezzo& scrivi) { scrivi(codifica(s)); };
+  };
+  if (s.con_profilo != 0)
+    insieme.push_back({file_tracciato(cartella, s.nome_linea), da_testo(codifica_tracciato, s)});
+  insieme.push_back(
+      {file_voci(cartella, s.nome_linea, s.numero_treno), da_testo(codifica_voci, s)});
+  insieme.push_back(
+      {file_percorso(cartella, s.nome_linea, s.numero_treno), da_testo(codifica_percorso, s)});
+  sostituisci_insieme(insieme, "data file");
 }
 
 esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,

@@ -1,14 +1,17 @@
 #pragma once
-// Replacing a file whole. The content goes to a temporary file beside the
-// target, which is closed and then renamed over it: a reader of the folder
-// sees either the earlier file or the complete new one, and a failure while
-// writing leaves the earlier file as it was.
+// Replacing files whole. Each content goes to a temporary file beside its
+// target, which is closed and then moved over it: a reader of the folder
+// sees either the earlier file or the complete new one, and a failure leaves
+// the earlier file as it was. A set of files that belong together is
+// replaced all or none.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace compattatore {
 
@@ -19,12 +22,33 @@ class errore_file : public std::runtime_error {
   errore_file(const std::filesystem::path& file, const std::string& azione,
               const std::string& motivo);
   const std::filesystem::path& file() const { return file_; }
+  const std::string& azione() const { return azione_; }
+  const std::string& motivo() const { return motivo_; }
 
  private:
   std::filesystem::path file_;
+  std::string azione_, motivo_;
 };
 
-// Throws errore_file; the temporary file is gone and the target untouched.
+// Takes the bytes of a file, piece by piece, in order.
+using scrivi_pezzo = std::function<void(std::string_view pezzo)>;
+
+// One file of a set: its target and what produces its content.
+struct contenuto_file {
+  std::filesystem::path file;
+  std::function<void(const scrivi_pezzo&)> produci;
+};
+
+// Writes every content to a temporary file beside its target; only when all
+// are complete are the targets replaced. If any step fails, every target
+// holds its earlier content again (or is absent as before), no temporary
+// file is left, and errore_file names the failing file, the system's reason
+// and that none of the set was changed; `insieme` names the set in that
+// message ("data file").
+void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std::string& insieme);
+
+// One file replaced whole. Throws errore_file; the temporary file is gone and
+// the target untouched.
 void sostituisci_file(const std::filesystem::path& file, std::string_view contenuto);
 
 // The whole content of a file, or nothing when no such file exists. Throws
@@ -33,5 +57,9 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file);
 
 // Deletes the file where it exists. Throws errore_file when it cannot.
 void elimina_se_esiste(const std::filesystem::path& file);
+
+// For tests: the n-th data write from now on fails as on a full disk (n
+// counts from 1); 0 turns the failure off.
+void simula_disco_pieno(int n);
 
 }  // namespace compattatore

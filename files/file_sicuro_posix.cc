@@ -2,11 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <memory>
 
 #include "files/file_sicuro.h"
 
@@ -17,8 +18,14 @@ std::string motivo_di_sistema(int numero) {
   return std::strerror(numero);
 }
 
+int scritture_prima_del_guasto = 0;  // 0: no simulated failure
+
 // Writes all bytes, going on after a short write; false with errno set on failure.
 bool scrivi_tutto(int fd, std::string_view contenuto) {
+  if (scritture_prima_del_guasto > 0 && --scritture_prima_del_guasto == 0) {
+    errno = ENOSPC;
+    return false;
+  }
   while (!contenuto.empty()) {
     ssize_t scritti = ::write(fd, contenuto.data(), contenuto.size());
     if (scritti < 0) {
@@ -36,35 +43,155 @@ mode_t maschera_utente() {
   return maschera;
 }
 
+// A fresh empty file beside `file`, under a name no other file has; gone
+// again when this goes out of scope, unless it was moved away.
+class temporaneo {
+ public:
+  explicit temporaneo(const std::filesystem::path& file) : destinazione_(file) {
+    std::string modello =
+        (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkstemp(modello.data());
+    if (fd_ < 0) throw errore_file(file, "write", motivo_di_sistema(errno));
+    nome_ = modello;
+  }
+  ~temporaneo() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!nome_.empty()) ::unlink(nome_.c_str());
+  }
+  temporaneo(const temporaneo&) = delete;
+  temporaneo& operator=(const temporaneo&) = delete;
+
+  // Fills the file through a buffer of its own, so that a content made of
+  // many small pieces still reaches the system in large writes.
+  void riempi(const std::function<void(const scrivi_pezzo&)>& produci) {
+    constexpr std::size_t capienza = 1 << 20;
+    std::string memoria;
+    memoria.reserve(capienza);
+    auto svuota = [&] {
+      if (!scrivi_tutto(fd_, memoria)) fallisci("write", errno);
+      memoria.clear();
+    };
+    produci([&](std::string_view pezzo) {
+      if (memoria.size() + pezzo.size() > capienza) svuota();
+      if (pezzo.size() >= capienza) {
+        if (!scrivi_tutto(fd_, pezzo)) fallisci("write", errno);
+      } else {
+        memoria.append(pezzo);
+      }
+    });
+    svuota();
+    // mkstemp creates the file for its owner only; the files the program
+    // leaves get the same permissions as any file the user creates.
+    ::fchmod(fd_, 0666 & ~maschera_utente());
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fallisci("write", errno);
+  }
+
+  const std::string& nome() const { return nome_; }
+  // The file now has another name; nothing is left to remove.
+  void dimentica() { nome_.clear(); }
+
+ private:
+  [[noreturn]] void fallisci(const char* azione, int numero) const {
+    throw errore_file(destinazione_, azione, motivo_di_sistema(numero));
+  }
+
+  std::filesystem::path destinazione_;
+  std::string nome_;
+  int fd_ = -1;
+};
+
+bool esiste(const std::filesystem::path& file) {
+  struct stat info;
+  return ::lstat(file.c_str(), &info) == 0;
+}
+
+bool cartella_al_posto(const std::filesystem::path& file) {
+  struct stat info;
+  return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A target being replaced: its new content, and the earlier file kept aside
+// until the whole set is in place.
+struct sostituzione {
+  std::filesystem::path file;
+  std::unique_ptr<temporaneo> nuovo;
+  std::unique_ptr<temporaneo> vecchio;  // set when the target existed
+  bool al_suo_posto = false;
+};
+
+// Moves the new file over the target, the earlier one aside first; errno on failure.
+bool metti_al_posto(sostituzione& s) {
+  if (esiste(s.file)) {
+    s.vecchio = std::make_unique<temporaneo>(s.file);
+    if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
+      s.vecchio.reset();
+      return false;
+    }
+  }
+  if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+    const int numero = errno;
+    if (s.vecchio && ::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0)
+      s.vecchio->dimentica();
+    errno = numero;
+    return false;
+  }
+  s.nuovo->dimentica();
+  s.al_suo_posto = true;
+  return true;
+}
+
+// Puts the earlier file back over a target already replaced.
+void rimetti(sostituzione& s) {
+  if (!s.al_suo_posto) return;
+  if (s.vecchio) {
+    if (::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0) s.vecchio->dimentica();
+  } else {
+    ::unlink(s.file.c_str());
+  }
+}
+
 }  // namespace
 
 errore_file::errore_file(const std::filesystem::path& file, const std::string& azione,
                          const std::string& motivo)
-    : std::runtime_error("cannot " + azione + " " + file.string() + ": " + motivo), file_(file) {}
+    : std::runtime_error("cannot " + azione + " " + file.string() + ": " + motivo),
+      file_(file),
+      azione_(azione),
+      motivo_(motivo) {}
+
+void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std::string& insieme) {
+  std::vector<sostituzione> set;
+  auto nessuno_cambiato = [&](const errore_file& e) {
+    return errore_file(e.file(), e.azione(), e.motivo() + "; no " + insieme + " was changed");
+  };
+  try {
+    for (const contenuto_file& c : contenuti) {
+      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr});
+      set.back().nuovo->riempi(c.produci);
+    }
+  } catch (const errore_file& e) {
+    throw nessuno_cambiato(e);
+  }
+  // A folder under a target's name is found before any target is touched.
+  for (const sostituzione& s : set)
+    if (cartella_al_posto(s.file))
+      throw nessuno_cambiato(errore_file(s.file, "replace", motivo_di_sistema(EISDIR)));
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    if (metti_al_posto(set[i])) continue;
+    const int numero = errno;
+    for (std::size_t j = i; j-- > 0;) rimetti(set[j]);
+    throw nessuno_cambiato(errore_file(set[i].file, "replace", motivo_di_sistema(numero)));
+  }
+}
 
 void sostituisci_file(const std::filesystem::path& file, std::string_view contenuto) {
-  std::string modello =
-      (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-  std::vector<char> nome(modello.begin(), modello.end());
-  nome.push_back('\0');
-  int fd = ::mkstemp(nome.data());
-  if (fd < 0) throw errore_file(file, "write", motivo_di_sistema(errno));
-  const std::string temporaneo(nome.data());
-
-  auto fallisci = [&](int numero) {
-    ::unlink(temporaneo.c_str());
-    throw errore_file(file, "write", motivo_di_sistema(numero));
-  };
-  if (!scrivi_tutto(fd, contenuto)) {
-    int numero = errno;
-    ::close(fd);
-    fallisci(numero);
-  }
-  // mkstemp creates the file for its owner only; the files the program
-  // leaves get the same permissions as any file the user creates.
-  ::fchmod(fd, 0666 & ~maschera_utente());
-  if (::close(fd) != 0) fallisci(errno);
-  if (::rename(temporaneo.c_str(), file.c_str()) != 0) fallisci(errno);
+  temporaneo nuovo(file);
+  nuovo.riempi([&](const scrivi_pezzo& scrivi) { scrivi(contenuto); });
+  if (::rename(nuovo.nome().c_str(), file.c_str()) != 0)
+    throw errore_file(file, "write", motivo_di_sistema(errno));
+  nuovo.dimentica();
 }
 
 std::optional<std::string> leggi_file(const std::filesystem::path& file) {
@@ -80,6 +207,10 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
 void elimina_se_esiste(const std::filesystem::path& file) {
   if (::unlink(file.c_str()) != 0 && errno != ENOENT)
     throw errore_file(file, "delete", motivo_di_sistema(errno));
+}
+
+void simula_disco_pieno(int n) {
+  scritture_prima_del_guasto = n;
 }
 
 }  // namespace compattatore

@@ -207,6 +207,31 @@ TEST(Esecuzione, TrainScriptThatIsAFolderTakesTheErrorExitAndStays) {
       << "the folder in its place is left alone";
 }
 
+TEST(Esecuzione, ADataFileThatCannotBeReplacedLeavesTheEarlierSetWhole) {
+  const char* dati[] = {"Castoria_Belvento_linea.dat", "Castoria_Belvento_46183.sim",
+                        "Castoria_Belvento_46183.dat"};
+  for (const char* occupato : dati) {
+    cartella_temporanea cartella;
+    for (const char* nome : dati) {
+      if (nome != occupato) sostituisci_file(cartella.percorso() / nome, "earlier");
+    }
+    std::filesystem::create_directory(cartella.percorso() / occupato);
+    piattaforma_prova piattaforma(cartella.percorso());
+    Form1 form(piattaforma);
+    EXPECT_THROW(form.Form_Load(), fine_programma);
+    EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{2}) << occupato;
+    ASSERT_EQ(piattaforma.rapporti.size(), 1u) << occupato;
+    EXPECT_EQ(piattaforma.rapporti[0], "cannot replace " +
+                                           (cartella.percorso() / occupato).string() +
+                                           ": Is a directory; no data file was changed");
+    for (const char* nome : dati) {
+      if (nome == occupato) continue;
+      EXPECT_EQ(leggi(cartella, nome), "earlier") << occupato;
+    }
+    EXPECT_EQ(cartella.elenco(), sei_file) << "no temporary file is left";
+  }
+}
+
 TEST(Esecuzione, AFileThatCannotBeWrittenStopsTheRunAndNamesIt) {
   cartella_temporanea cartella;
   piattaforma_prova piattaforma(cartella.percorso() / "missing-folder");

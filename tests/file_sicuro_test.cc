@@ -58,5 +58,89 @@ TEST(FileSicuro, ReadAndDelete) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// Three files of one set, each with an earlier content.
+struct insieme_prova {
+  cartella_temporanea cartella;
+  std::vector<std::string> nomi = {"a.dat", "b.sim", "c.dat"};
+
+  insieme_prova() {
+    for (const std::string& nome : nomi) sostituisci_file(file(nome), "earlier " + nome);
+  }
+  std::filesystem::path file(const std::string& nome) const { return cartella.percorso() / nome; }
+  // Every file of the set, in many small pieces.
+  std::vector<contenuto_file> nuovi() const {
+    std::vector<contenuto_file> contenuti;
+    for (const std::string& nome : nomi)
+      contenuti.push_back({file(nome), [nome](const scrivi_pezzo& scrivi) {
+                             for (int i = 0; i < 3; ++i) scrivi("new " + nome + ";");
+                           }});
+    return contenuti;
+  }
+  std::string stato() const {
+    std::string testo;
+    for (const std::string& nome : nomi)
+      testo += (testo.empty() ? "" : " | ") + (std::filesystem::is_directory(file(nome))
+                                                   ? std::string("<folder>")
+                                                   : leggi_file(file(nome)).value_or("-"));
+    return testo;
+  }
+};
+
+TEST(FileSicuro, ASetIsReplacedWhole) {
+  insieme_prova prova;
+  sostituisci_insieme(prova.nuovi(), "data file");
+  EXPECT_EQ(prova.stato(),
+            "new a.dat;new a.dat;new a.dat; | new b.sim;new b.sim;new b.sim; | "
+            "new c.dat;new c.dat;new c.dat;");
+  EXPECT_EQ(prova.cartella.elenco(), "a.dat b.sim c.dat");
+}
+
+TEST(FileSicuro, AFolderInThePlaceOfAnyFileOfTheSetChangesNone) {
+  for (std::size_t occupato = 0; occupato < 3; ++occupato) {
+    insieme_prova prova;
+    const std::string nome = prova.nomi[occupato];
+    std::filesystem::remove(prova.file(nome));
+    std::filesystem::create_directories(prova.file(nome) / "inside");
+    std::string atteso = prova.stato();
+    try {
+      sostituisci_insieme(prova.nuovi(), "data file");
+      ADD_FAILURE() << "a folder in the way of " << nome << " must stop the set";
+    } catch (const errore_file& e) {
+      EXPECT_EQ(e.file(), prova.file(nome));
+      EXPECT_NE(std::string(e.what()).find("; no data file was changed"), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(prova.stato(), atteso) << nome;
+    EXPECT_EQ(prova.cartella.elenco(), "a.dat b.sim c.dat") << "no temporary file left, " << nome;
+  }
+}
+
+TEST(FileSicuro, AFullDiskAtAnyWriteChangesNoFileOfTheSet) {
+  // Each file goes out in one write: writes 1 to 3 are the three files.
+  for (int scrittura = 1; scrittura <= 3; ++scrittura) {
+    insieme_prova prova;
+    const std::string atteso = prova.stato();
+    simula_disco_pieno(scrittura);
+    try {
+      sostituisci_insieme(prova.nuovi(), "data file");
+      ADD_FAILURE() << "write " << scrittura << " must fail";
+    } catch (const errore_file& e) {
+      EXPECT_EQ(e.file(), prova.file(prova.nomi[static_cast<std::size_t>(scrittura - 1)]));
+      EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos);
+    }
+    simula_disco_pieno(0);
+    EXPECT_EQ(prova.stato(), atteso) << scrittura;
+    EXPECT_EQ(prova.cartella.elenco(), "a.dat b.sim c.dat") << scrittura;
+  }
+}
+
+TEST(FileSicuro, ASetIntoAnEmptyFolderLeavesNothingOnFailure) {
+  insieme_prova prova;
+  for (const std::string& nome : prova.nomi) std::filesystem::remove(prova.file(nome));
+  std::filesystem::create_directory(prova.file("c.dat"));
+  EXPECT_THROW(sostituisci_insieme(prova.nuovi(), "data file"), errore_file);
+  EXPECT_EQ(prova.cartella.elenco(), "c.dat") << "the first two, new, are taken away again";
+}
+
 }  // namespace
 }  // namespace compattatore
