@@ -27,7 +27,7 @@ std::int32_t in_metri(std::int64_t indice) {
 
 // A cell that does not exist can take no point, so it counts as taken.
 bool libera(const scenario& s, std::int64_t i) {
-  return s.cella_esiste(i) && cella_libera(s.cella_in(i));
+  return s.cella_disponibile(i);
 }
 
 bool di_tipo(const scenario& s, std::int64_t i, tipo_oggetto tipo) {

@@ -35,14 +35,30 @@ void contesto_lettura::annota_luogo() {
                       campi.testo_riga(luogo_riga.riga), ""};
 }
 
-void contesto_lettura::rifiuta(int codice) {
-  s.registra_stato(codice);
-  annota_luogo();
+namespace {
+
+esito_riga esito_di(codice_stato codice) {
+  return codice == stato_fuori_percorso ? esito_riga::fine_ciclo : esito_riga::fine_lettura;
 }
 
-void contesto_lettura::rifiuta(int codice, std::int32_t posizione) {
+}  // namespace
+
+esito_riga contesto_lettura::rifiuta(codice_stato codice) {
+  s.registra_stato(codice);
+  annota_luogo();
+  return esito_di(codice);
+}
+
+esito_riga contesto_lettura::rifiuta(codice_stato codice, std::int32_t posizione) {
   s.registra_stato(codice, posizione);
   annota_luogo();
+  return esito_di(codice);
+}
+
+cella* prendi_cella(scenario& s, std::int64_t indice, codice_stato stato) {
+  if (s.cella_disponibile(indice)) return &s.cella_in(indice);
+  s.registra_stato(stato);
+  return nullptr;
 }
 
 esito_riga contesto_lettura::dopo_memo(codice_stato stato, std::int32_t posizione) {
@@ -68,11 +84,12 @@ std::string leggi_testo_voce(lettore_campi& campi) {
 }
 
 std::int64_t indice_cella(std::int64_t posizione, double scarto) {
-  return arrotonda(static_cast<double>(posizione) / 50.0 + scarto);
+  return arrotonda(static_cast<double>(posizione) / metri_per_cella + scarto);
 }
 
 bool oltre_percorso(const scenario& s, std::int64_t posizione, std::int64_t margine) {
-  return static_cast<double>(posizione + margine) / 50.0 > static_cast<double>(s.fine_percorso);
+  return static_cast<double>(posizione + margine) / metri_per_cella >
+         static_cast<double>(s.fine_percorso);
 }
 
 }  // namespace compattatore

@@ -55,9 +55,11 @@ struct contesto_lettura {
   bool fuori_percorso(std::int32_t posizione, bool celle_nel_percorso = true,
                       std::int64_t margine = 100);
 
-  // Records a status together with the row that caused it.
-  void rifiuta(int codice);
-  void rifiuta(int codice, std::int32_t posizione);
+  // Records a status together with the row that caused it, and gives the
+  // outcome that goes with it: a row beyond the route (status 15) ends the
+  // rows of this script, any other refusal the reader.
+  esito_riga rifiuta(codice_stato codice);
+  esito_riga rifiuta(codice_stato codice, std::int32_t posizione);
   // Notes the row behind a status recorded elsewhere.
   void annota_luogo();
 
@@ -97,15 +99,20 @@ bool riempi_celle(std::int32_t& indice, std::int64_t fino_a, std::int64_t ultima
   return true;
 }
 
+// The cell at `indice` for a new object; when it is missing or taken,
+// `stato` is recorded and nothing is given.
+cella* prendi_cella(scenario& s, std::int64_t indice, codice_stato stato);
+
 // A text field that goes into an item row; one longer than a row can hold
 // takes the error exit.
 std::string leggi_testo_voce(lettore_campi& campi);
 
-// Cell index of a position: p / 50 + scarto, computed in double, rounded.
+// Cell index of a position: p / metri_per_cella + scarto, computed in double,
+// rounded.
 std::int64_t indice_cella(std::int64_t posizione, double scarto = 0.0);
 
 // True when a row at this position lies beyond the last route cell:
-// (posizione + margine) / 50 > M.
+// (posizione + margine) / metri_per_cella > M.
 bool oltre_percorso(const scenario& s, std::int64_t posizione, std::int64_t margine = 100);
 
 }  // namespace compattatore

@@ -46,11 +46,9 @@ void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int
 
 codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione,
                                    const valori_indicatori& v) {
-  cella& cl = s.cella_in(indice_cella(posizione, 1.0));
-  if (!cella_libera(cl)) {
-    s.registra_stato(stato_indicatore_occupato);
-    return stato_indicatore_occupato;
-  }
+  cella* presa = prendi_cella(s, indice_cella(posizione, 1.0), stato_indicatore_occupato);
+  if (!presa) return stato_indicatore_occupato;
+  cella& cl = *presa;
   // Filled field by field: a value that does not fit stops the reader with
   // the fields before it in place.
   cl.tipo_cella = tipo_oggetto::indicatore_velocita;
@@ -99,11 +97,8 @@ esito_riga riga_cartello(contesto_lettura& c) {
   std::string testo = leggi_testo_voce(c.campi);
   std::int64_t indice = indice_cella(posizione, 1.0);
   if (c.fuori_percorso(posizione, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;
+  if (!c.s.cella_disponibile(indice)) return c.rifiuta(stato_cartello_occupato, posizione);
   cella& cl = c.s.cella_in(indice);
-  if (!cella_libera(cl)) {
-    c.rifiuta(stato_cartello_occupato, posizione);
-    return esito_riga::fine_lettura;
-  }
   // Row 0 stays empty; the sign texts may come down to row 1 at most.
   if (c.voce_cartello < voce_prima_stazione)
     throw errore_lettura("no item row left for the sign's text");

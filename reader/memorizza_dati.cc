@@ -177,7 +177,7 @@ esito_riga leggi_righe_treno(contesto_lettura& c) {
 void controlla_progressive(lettura& l) {
   for (int n = 0; n < 3; ++n) {
     const voce& v = l.s.voci[static_cast<std::size_t>(voce_progressiva_tre + n)];
-    if (v.valore_a % 50 != 0 || v.valore_b % 50 != 0) {
+    if (v.valore_a % metri_per_cella != 0 || v.valore_b % metri_per_cella != 0) {
       l.s.registra_stato(stato_progressiva_non_multipla);
       l.s.luogo_errore() = l.luoghi_progressive[static_cast<std::size_t>(n)];
       return;

@@ -16,7 +16,7 @@ constexpr std::int32_t anticipo_avviso = 1200;
 
 bool celle_libere(const scenario& s, std::initializer_list<std::int64_t> indici) {
   for (std::int64_t i : indici)
-    if (!s.cella_esiste(i) || !cella_libera(s.cella_in(i))) return false;
+    if (!s.cella_disponibile(i)) return false;
   return true;
 }
 
@@ -25,11 +25,9 @@ bool celle_libere(const scenario& s, std::initializer_list<std::int64_t> indici)
 codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_segnale& colonne) {
   const auto& [sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo_scritto] = colonne;
   const std::int64_t c = indice_cella(posizione, 1.0);
-  cella& cl = s.cella_in(c);
-  if (!cella_libera(cl)) {
-    s.registra_stato(stato_segnale_occupato);
-    return stato_segnale_occupato;
-  }
+  cella* presa = prendi_cella(s, c, stato_segnale_occupato);
+  if (!presa) return stato_segnale_occupato;
+  cella& cl = *presa;
   cl.tipo_cella = tipo_oggetto::segnale;
   cl.valore4 = basso_16(10 * std::int64_t{rapp} + 3 * std::int64_t{sx} + dx);
   cl.valore1 = basso_16(10 * std::int64_t{s1} + d1);
@@ -53,27 +51,21 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
   const std::int64_t inizio = indice_cella(x, 1.0);
   const std::int64_t fine = indice_cella(std::int64_t{x} + l, 1.0);
   const bool con_avviso = x > inizio_avvisi;
-  if (con_avviso && !celle_libere(s, {avviso})) {
-    s.registra_stato(stato_avviso_occupato);
-    return stato_avviso_occupato;
-  }
+  cella* presa_avviso = con_avviso ? prendi_cella(s, avviso, stato_avviso_occupato) : nullptr;
+  if (con_avviso && !presa_avviso) return stato_avviso_occupato;
   if (!con_avviso) f_ta = 0;
-  if (!celle_libere(s, {inizio})) {
-    s.registra_stato(stato_inizio_rallentamento);
-    return stato_inizio_rallentamento;
-  }
-  if (!celle_libere(s, {fine})) {
-    s.registra_stato(stato_fine_rallentamento);
-    return stato_fine_rallentamento;
-  }
-  cella& cella_fine = s.cella_in(fine);
+  cella* presa_inizio = prendi_cella(s, inizio, stato_inizio_rallentamento);
+  if (!presa_inizio) return stato_inizio_rallentamento;
+  cella* presa_fine = prendi_cella(s, fine, stato_fine_rallentamento);
+  if (!presa_fine) return stato_fine_rallentamento;
+  cella& cella_fine = *presa_fine;
   cella_fine.tipo_cella = tipo_oggetto::fine_rallentamento;
   if (d_v != 0) cella_fine.valore2 = basso_16(d_v);
-  cella& cella_inizio = s.cella_in(inizio);
+  cella& cella_inizio = *presa_inizio;
   cella_inizio.tipo_cella = tipo_oggetto::inizio_rallentamento;
   if (d_v != 0) cella_inizio.valore2 = basso_16(d_v);
   if (con_avviso) {
-    cella& cella_avviso = s.cella_in(avviso);
+    cella& cella_avviso = *presa_avviso;
     cella_avviso.tipo_cella = tipo_oggetto::avviso_rallentamento;
     if (d_v != 0) cella_avviso.valore2 = basso_16(d_v);
     cella_avviso.valore1 = basso_16(v);
@@ -126,11 +118,8 @@ esito_riga riga_abbattimento(contesto_lettura& c) {
   std::int32_t a = c.campi.leggi_int32();
   const std::int64_t indice = indice_cella(p);
   if (c.fuori_percorso(p, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;
+  if (!c.s.cella_disponibile(indice)) return c.rifiuta(stato_abbattimento_occupato, p);
   cella& cl = c.s.cella_in(indice);
-  if (!cella_libera(cl)) {
-    c.rifiuta(stato_abbattimento_occupato, p);
-    return esito_riga::fine_lettura;
-  }
   if (a > 0) {
     cl.tipo_cella = tipo_oggetto::abbattimento;
     cl.valore1 = basso_16(a);

@@ -14,10 +14,7 @@ esito_riga riga_lunghezza_percorso(contesto_lettura& c) {
   std::int32_t l = c.campi.leggi_int32();
   c.s.voci[voce_totali].valore_b = l;
   // A line of no length has no cell to place anything in.
-  if (l > lunghezza_massima || l < 1) {
-    c.rifiuta(stato_lunghezza_percorso);
-    return esito_riga::fine_lettura;
-  }
+  if (l > lunghezza_massima || l < 1) return c.rifiuta(stato_lunghezza_percorso);
   c.s.dimensiona(l);
   return esito_riga::continua;
 }
@@ -37,10 +34,10 @@ esito_riga riga_ripetizione_segnali(contesto_lettura& c) {
   voce& treno = c.s.voci[voce_treno];
   treno.valore_a = c.campi.leggi_int32();
   treno.valore_b = c.campi.leggi_int32();
-  int stato = stato_nessuno;
-  if (treno.valore_a % 50 != 0)
+  codice_stato stato = stato_nessuno;
+  if (treno.valore_a % metri_per_cella != 0)
     stato = stato_inizio_ripetizione;
-  else if (treno.valore_b % 50 != 0)
+  else if (treno.valore_b % metri_per_cella != 0)
     stato = stato_fine_ripetizione;
   else if (contiene(c.s.riga, "4"))
     treno.valore_c = 4;
@@ -48,10 +45,7 @@ esito_riga riga_ripetizione_segnali(contesto_lettura& c) {
     treno.valore_c = 9;
   else
     stato = stato_codici_ripetizione;
-  if (stato != stato_nessuno) {
-    c.rifiuta(stato);
-    return esito_riga::fine_lettura;
-  }
+  if (stato != stato_nessuno) return c.rifiuta(stato);
   if (treno.valore_b == 0) treno.valore_c = 0;
   return esito_riga::continua;
 }

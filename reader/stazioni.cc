@@ -39,7 +39,7 @@ void area_stazione(voce& v, std::int32_t lunghezza) {
       break;
     default:
       v.valore_a = a_32_bit(p - lunghezza / 2);
-      v.valore_b = a_32_bit(p + lunghezza / 2 + (v.byte3 != 0 ? 50 : 0));
+      v.valore_b = a_32_bit(p + lunghezza / 2 + (v.byte3 != 0 ? metri_per_cella : 0));
   }
 }
 
@@ -73,52 +73,36 @@ esito_riga riga_stazione(contesto_lettura& c) {
   const std::int32_t p = c.campi.leggi_int32();
   v.valore_c = p;
   if (c.fuori_percorso(p, true, 800)) return esito_riga::fine_ciclo;
-  if (p % 50 != 0) {
-    c.rifiuta(stato_stazione_non_multipla, p);
-    return esito_riga::fine_lettura;
-  }
+  if (p % metri_per_cella != 0) return c.rifiuta(stato_stazione_non_multipla, p);
   v.categoria = c.campi.leggi_uint8();
   const std::int32_t lunghezza = c.campi.leggi_int32();
-  if (lunghezza % 100 != 0) {
-    c.rifiuta(stato_lunghezza_stazione, p);
-    return esito_riga::fine_lettura;
-  }
+  if (lunghezza % 100 != 0) return c.rifiuta(stato_lunghezza_stazione, p);
   leggi_colonne(c.campi, v);
   area_stazione(v, lunghezza);
   if (lunghezza < 600) v.byte4 = 0;
   if (k == 1) v.byte3 = v.byte4 = 0;
 
-  const double fine_area = v.valore_b / 50.0;
+  const double fine_area = static_cast<double>(v.valore_b) / metri_per_cella;
   // The 800 m left by the bound test is not enough for a long station near
   // the end of the route: its stop point must still fall on a route cell.
-  if (tipo_con_fermata(v.categoria) && arrotonda(fine_area - 1) > s.fine_percorso) {
-    c.rifiuta(stato_fuori_percorso, p);
-    return esito_riga::fine_ciclo;
-  }
+  if (tipo_con_fermata(v.categoria) && arrotonda(fine_area - 1) > s.fine_percorso)
+    return c.rifiuta(stato_fuori_percorso, p);
   if (tipo_con_preavvisi(v.categoria)) {
     for (int h = 1; h <= 4; ++h)
       if (fine_area - h - 1 > 1)
         s.cella_in(arrotonda(fine_area - h - 1)).preavviso = static_cast<std::uint8_t>(80 + h);
   }
   if (tipo_con_fermata(v.categoria)) {
-    if (!(fine_area - 1 > 1)) {
-      c.rifiuta(stato_fermata_iniziale);
-      return esito_riga::fine_lettura;
-    }
+    if (!(fine_area - 1 > 1)) return c.rifiuta(stato_fermata_iniziale);
     cella& fermata_cella = s.cella_in(arrotonda(fine_area - 1));
     fermata_cella.tipo_cella = tipo_oggetto::fermata;
     fermata_cella.valore1 = static_cast<std::int16_t>(k);
   }
-  if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b) {
-    c.rifiuta(stato_stazione_vicina, p);
-    return esito_riga::fine_lettura;
-  }
+  if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b)
+    return c.rifiuta(stato_stazione_vicina, p);
   s.numero_stazioni = k;
   c.contatore_stazioni = k + 1;
-  if (c.contatore_stazioni >= c.voce_cartello) {
-    c.rifiuta(stato_stazioni_troppe);
-    return esito_riga::fine_lettura;
-  }
+  if (c.contatore_stazioni >= c.voce_cartello) return c.rifiuta(stato_stazioni_troppe);
   return esito_riga::continua;
 }
 

@@ -75,10 +75,7 @@ esito_riga riga_pendenza(contesto_lettura& c) {
   std::int64_t n = indice_cella(p);
   // Rows out of order push the fill on by a cell each; past the last cell
   // the row is refused like any row beyond the route.
-  if (n > 0 && !riempi_pendenze(c, n)) {
-    c.rifiuta(stato_fuori_percorso, p);
-    return esito_riga::fine_ciclo;
-  }
+  if (n > 0 && !riempi_pendenze(c, n)) return c.rifiuta(stato_fuori_percorso, p);
   c.pendenza_precedente = g;
   return esito_riga::continua;
 }
@@ -94,23 +91,16 @@ esito_riga riga_curva(contesto_lettura& c, const std::string& parola) {
       break;
     }
   }
-  if (k == 0.0) {
-    c.rifiuta(stato_tracciato);
-    return esito_riga::fine_lettura;
-  }
+  if (k == 0.0) return c.rifiuta(stato_tracciato);
   if (contiene_senza_caso(parola, "s")) k = k * -1.0;
 
   // A curve running past the last metre of the plan would draw outside it;
   // on a plan that reaches metre 1000000 the counter limit stops it first.
   const std::int64_t fine_curva = std::int64_t{p} + lunghezza;
-  if (fine_curva > c.s.fine_profilo && c.s.fine_profilo < ultimo_metro_calcolabile) {
-    c.rifiuta(stato_fuori_percorso, p);
-    return esito_riga::fine_ciclo;
-  }
-  if (!traccia_fino_a(c, p, 0.0) || !traccia_fino_a(c, fine_curva, k)) {
-    c.rifiuta(stato_tracciato);
-    return esito_riga::fine_lettura;
-  }
+  if (fine_curva > c.s.fine_profilo && c.s.fine_profilo < ultimo_metro_calcolabile)
+    return c.rifiuta(stato_fuori_percorso, p);
+  if (!traccia_fino_a(c, p, 0.0) || !traccia_fino_a(c, fine_curva, k))
+    return c.rifiuta(stato_tracciato);
   return esito_riga::continua;
 }
 

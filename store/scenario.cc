@@ -27,7 +27,8 @@ void scenario::azzera_voci() {
 
 void scenario::dimensiona(std::int32_t l) {
   fine_profilo = l + coda_percorso;
-  fine_percorso = static_cast<std::int32_t>(arrotonda(fine_profilo / 50.0));
+  fine_percorso =
+      static_cast<std::int32_t>(arrotonda(static_cast<double>(fine_profilo) / metri_per_cella));
   percorso.assign(static_cast<std::size_t>(fine_percorso) + 1, cella{});
   profilo.libera();
   if (con_profilo != 0) profilo.crea(fine_profilo);

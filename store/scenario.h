@@ -64,6 +64,10 @@ struct scenario {
   bool cella_esiste(std::int64_t indice) const {
     return indice >= 0 && indice < static_cast<std::int64_t>(percorso.size());
   }
+  // A cell that exists and can take a new object.
+  bool cella_disponibile(std::int64_t indice) const {
+    return cella_esiste(indice) && cella_libera(percorso[static_cast<std::size_t>(indice)]);
+  }
   // Throws std::out_of_range for an index outside 0 to fine_percorso.
   cella& cella_in(std::int64_t indice);
   const cella& cella_in(std::int64_t indice) const;
