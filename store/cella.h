@@ -35,6 +35,8 @@ struct cella {
   std::uint8_t velocita_limite = 0;
   std::uint8_t pendenza = 0;
   std::uint8_t aderenza = 0;
+
+  bool operator==(const cella&) const = default;
 };
 
 // A mountain marker gives way to any later object; every other object keeps

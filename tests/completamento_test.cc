@@ -6,25 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "store/stato.h"
+#include "tests/celle.h"
 
 namespace compattatore {
 namespace {
 
-// "i:tipo/valore1" for every cell in da..a that holds an object.
 std::string dump(const scenario& s, std::int64_t da, std::int64_t a) {
-  std::string t;
-  for (std::int64_t i = da; i <= a && s.cella_esiste(i); ++i) {
-    const cella& c = s.cella_in(i);
-    if (c.tipo_cella == tipo_oggetto::vuota) continue;
-    t += (t.empty() ? "" : " ") + std::to_string(i) + ":" +
-         std::to_string(static_cast<int>(c.tipo_cella)) + "/" + std::to_string(c.valore1);
-  }
-  return t;
+  return descrivi_celle(s, da, std::min(a, static_cast<std::int64_t>(s.percorso.size()) - 1));
 }
 std::string dump(const scenario& s) {
   return dump(s, 0, static_cast<std::int64_t>(s.percorso.size()));
@@ -59,11 +53,19 @@ TEST(Completamento, SlowdownWorkedExample) {
     std::int16_t velocita;
     const char* atteso;
   } casi[] = {
-      {60, "12:12/180 19:12/180 25:12/180 30:3/60 38:12/180 46:12/180 50:2/60 54:12/180 55:1/0"},
-      {109, "12:12/180 19:12/180 25:12/180 30:3/109 38:12/180 46:12/180 50:2/109 54:12/180 55:1/0"},
+      {60,
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 25:t12,180,0,0,0 30:t3,60,0,0,0 38:t12,180,0,0,0 "
+       "46:t12,180,0,0,0 50:t2,60,0,0,0 54:t12,180,0,0,0 55:t1,0,0,0,0"},
+      {109,
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 25:t12,180,0,0,0 30:t3,109,0,0,0 38:t12,180,0,0,0 "
+       "46:t12,180,0,0,0 50:t2,109,0,0,0 54:t12,180,0,0,0 55:t1,0,0,0,0"},
       // A slowdown at 110 or above gets its guards only.
-      {110, "12:12/180 19:12/180 25:12/180 30:3/110 50:2/110 55:1/0"},
-      {300, "12:12/180 19:12/180 25:12/180 30:3/300 50:2/300 55:1/0"},
+      {110,
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 25:t12,180,0,0,0 30:t3,110,0,0,0 50:t2,110,0,0,0 "
+       "55:t1,0,0,0,0"},
+      {300,
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 25:t12,180,0,0,0 30:t3,300,0,0,0 50:t2,300,0,0,0 "
+       "55:t1,0,0,0,0"},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
@@ -81,11 +83,11 @@ TEST(Completamento, GuardsNeedRoomBeforeTheStart) {
     const char* atteso;
   } casi[] = {
       {7, ""},
-      {8, "3:12/180"},
-      {13, "8:12/180"},
-      {14, "3:12/180 9:12/180"},
-      {20, "9:12/180 15:12/180"},
-      {21, "3:12/180 10:12/180 16:12/180"},
+      {8, "3:t12,180,0,0,0"},
+      {13, "8:t12,180,0,0,0"},
+      {14, "3:t12,180,0,0,0 9:t12,180,0,0,0"},
+      {20, "9:t12,180,0,0,0 15:t12,180,0,0,0"},
+      {21, "3:t12,180,0,0,0 10:t12,180,0,0,0 16:t12,180,0,0,0"},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
@@ -103,10 +105,19 @@ TEST(Completamento, GuardTakesTheNearestFreeCellAndNeverMerges) {
     const char* atteso;                  // cells 9 to 29
     int stato;
   } casi[] = {
-      {"first choice taken", {25}, "12:12/180 19:12/180 24:12/180 25:10/0", 0},
-      {"two taken", {25, 24}, "12:12/180 19:12/180 23:12/180 24:10/0 25:10/0", 0},
+      {"first choice taken",
+       {25},
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 24:t12,180,0,0,0 25:t10,0,0,0,0",
+       0},
+      {"two taken",
+       {25, 24},
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 23:t12,180,0,0,0 24:t10,0,0,0,0 25:t10,0,0,0,0",
+       0},
       // No guard for the first triple: status 12 at the start, the others go on.
-      {"all three taken", {25, 24, 23}, "12:12/180 19:12/180 23:10/0 24:10/0 25:10/0", 12},
+      {"all three taken",
+       {25, 24, 23},
+       "12:t12,180,0,0,0 19:t12,180,0,0,0 23:t10,0,0,0,0 24:t10,0,0,0,0 25:t10,0,0,0,0",
+       12},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
@@ -125,7 +136,7 @@ TEST(Completamento, GuardTakesTheNearestFreeCellAndNeverMerges) {
   rallentamento(s, 30, 32, 110);
   metti(s, 25, tipo_oggetto::abbattimento, 240);
   completa_abbattimenti(s);
-  EXPECT_EQ(dump(s, 20, 29), "24:12/180 25:12/240");
+  EXPECT_EQ(dump(s, 20, 29), "24:t12,180,0,0,0 25:t12,240,0,0,0");
 }
 
 TEST(Completamento, PointOnAMountainCellKeepsTheStretch) {
@@ -156,10 +167,10 @@ TEST(Completamento, InnerPointsMoveByOneCellAndKeepTheirSpacing) {
     int stato;
     std::int32_t posizione;
   } casi[] = {
-      {"on time", {}, "38:12/180 46:12/180 54:12/180", 0, 0},
+      {"on time", {}, "38:t12,180,0,0,0 46:t12,180,0,0,0 54:t12,180,0,0,0", 0, 0},
       // Moved back: the next comes 8 cells after the moved one.
-      {"one back", {38}, "37:12/180 45:12/180 53:12/180", 0, 0},
-      {"one ahead", {38, 37}, "39:12/180 47:12/180 55:12/180", 0, 0},
+      {"one back", {38}, "37:t12,180,0,0,0 45:t12,180,0,0,0 53:t12,180,0,0,0", 0, 0},
+      {"one ahead", {38, 37}, "39:t12,180,0,0,0 47:t12,180,0,0,0 55:t12,180,0,0,0", 0, 0},
       // Three taken: status 13, and no further inner points for this slowdown.
       {"none free", {38, 37, 39}, "", 13, 1900},
   };
@@ -184,7 +195,9 @@ TEST(Completamento, FailedInnerPointStillGetsThePointAfterTheSlowdown) {
   metti(s, 55, tipo_oggetto::segnale);
   for (std::int64_t i : {37, 38, 39}) metti(s, i, tipo_oggetto::fermata);
   completa_abbattimenti(s);
-  EXPECT_EQ(dump(s, 31, 60), "37:10/0 38:10/0 39:10/0 50:2/60 54:12/180 55:1/0");
+  EXPECT_EQ(
+      dump(s, 31, 60),
+      "37:t10,0,0,0,0 38:t10,0,0,0,0 39:t10,0,0,0,0 50:t2,60,0,0,0 54:t12,180,0,0,0 55:t1,0,0,0,0");
   EXPECT_EQ(s.codice_errore, 13);
   EXPECT_EQ(s.posizione_errore, 1900);
 }
@@ -197,12 +210,24 @@ TEST(Completamento, PointAfterTheSlowdownLooksTwelveCellsAhead) {
     const char* atteso;  // cells 49 to 70
     int stato;
   } casi[] = {
-      {"signal at the last cell searched", 62, {}, "50:2/60 61:12/180 62:1/0", 0},
-      {"signal beyond the search", 63, {}, "50:2/60 63:1/0", 0},
-      {"cell before the signal taken", 55, {54}, "50:2/60 53:12/180 54:10/0 55:1/0", 0},
-      {"both cells taken", 55, {54, 53}, "50:2/60 53:10/0 54:10/0 55:1/0", 13},
+      {"signal at the last cell searched",
+       62,
+       {},
+       "50:t2,60,0,0,0 61:t12,180,0,0,0 62:t1,0,0,0,0",
+       0},
+      {"signal beyond the search", 63, {}, "50:t2,60,0,0,0 63:t1,0,0,0,0", 0},
+      {"cell before the signal taken",
+       55,
+       {54},
+       "50:t2,60,0,0,0 53:t12,180,0,0,0 54:t10,0,0,0,0 55:t1,0,0,0,0",
+       0},
+      {"both cells taken",
+       55,
+       {54, 53},
+       "50:t2,60,0,0,0 53:t10,0,0,0,0 54:t10,0,0,0,0 55:t1,0,0,0,0",
+       13},
       // The end cell itself is taken, so the point goes inside the slowdown.
-      {"signal next to the end", 51, {}, "49:12/180 50:2/60 51:1/0", 0},
+      {"signal next to the end", 51, {}, "49:t12,180,0,0,0 50:t2,60,0,0,0 51:t1,0,0,0,0", 0},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
@@ -226,7 +251,7 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
   metti(s, 80, tipo_oggetto::inizio_rallentamento, 60);
   metti(s, 97, tipo_oggetto::segnale);
   completa_abbattimenti(s);
-  EXPECT_EQ(dump(s, 81, 97), "88:12/180 96:12/180 97:1/0");
+  EXPECT_EQ(dump(s, 81, 97), "88:t12,180,0,0,0 96:t12,180,0,0,0 97:t1,0,0,0,0");
   EXPECT_EQ(s.codice_errore, 0);
 
   // The count reaches 8 on the last cell, which is taken along with the one
@@ -235,7 +260,7 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
   metti(fine, 80, tipo_oggetto::inizio_rallentamento, 60);
   for (std::int64_t i : {95, 96}) metti(fine, i, tipo_oggetto::fermata);
   completa_abbattimenti(fine);
-  EXPECT_EQ(dump(fine, 81, 96), "88:12/180 95:10/0 96:10/0");
+  EXPECT_EQ(dump(fine, 81, 96), "88:t12,180,0,0,0 95:t10,0,0,0,0 96:t10,0,0,0,0");
   EXPECT_EQ(fine.codice_errore, 13);
   EXPECT_EQ(fine.posizione_errore, 96 * 50);
 }
@@ -244,12 +269,12 @@ TEST(Completamento, LastTwoCellsAreNotVisited) {
   scenario s = percorso_vuoto(40);
   metti(s, 39, tipo_oggetto::inizio_rallentamento, 60);
   completa_abbattimenti(s);
-  EXPECT_EQ(dump(s), "39:3/60") << "a start in cell M - 1 gets no guards";
+  EXPECT_EQ(dump(s), "39:t3,60,0,0,0") << "a start in cell M - 1 gets no guards";
 
   scenario t = percorso_vuoto(40);
   metti(t, 38, tipo_oggetto::inizio_rallentamento, 60);
   completa_abbattimenti(t);
-  EXPECT_EQ(dump(t), "20:12/180 27:12/180 33:12/180 38:3/60");
+  EXPECT_EQ(dump(t), "20:t12,180,0,0,0 27:t12,180,0,0,0 33:t12,180,0,0,0 38:t3,60,0,0,0");
 }
 
 TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
@@ -258,10 +283,11 @@ TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
     std::int64_t segnale_in;
     const char* atteso;
   } casi[] = {
-      {10, 3, "2:12/180 3:1/0 10:4/0"},    {10, 2, "2:1/0 10:4/0"},
-      {30, 10, "9:12/180 10:1/0 30:4/0"},  // 20 cells back: still looked at
-      {31, 10, "10:1/0 31:4/0"},           // 21 cells back: not
-      {30, 29, "28:12/180 29:1/0 30:4/0"},
+      {10, 3, "2:t12,180,0,0,0 3:t1,0,0,0,0 10:t4,0,0,0,0"},
+      {10, 2, "2:t1,0,0,0,0 10:t4,0,0,0,0"},
+      {30, 10, "9:t12,180,0,0,0 10:t1,0,0,0,0 30:t4,0,0,0,0"},  // 20 cells back: still looked at
+      {31, 10, "10:t1,0,0,0,0 31:t4,0,0,0,0"},                  // 21 cells back: not
+      {30, 29, "28:t12,180,0,0,0 29:t1,0,0,0,0 30:t4,0,0,0,0"},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
@@ -284,12 +310,13 @@ TEST(Completamento, SignalWithBothCellsTakenLowersAnAbatementThere) {
     int stato;
   } casi[] = {
       {"point before lowered", tipo_oggetto::abbattimento, 240, tipo_oggetto::fermata, 0,
-       "23:10/0 24:12/180", 0},
+       "23:t10,0,0,0,0 24:t12,180,0,0,0", 0},
       {"small value kept", tipo_oggetto::abbattimento, 100, tipo_oggetto::fermata, 0,
-       "23:10/0 24:12/100", 0},
+       "23:t10,0,0,0,0 24:t12,100,0,0,0", 0},
       {"point two before lowered", tipo_oggetto::fermata, 0, tipo_oggetto::abbattimento, 240,
-       "23:12/180 24:10/0", 0},
-      {"no abatement", tipo_oggetto::fermata, 0, tipo_oggetto::cartello, 0, "23:14/0 24:10/0", 11},
+       "23:t12,180,0,0,0 24:t10,0,0,0,0", 0},
+      {"no abatement", tipo_oggetto::fermata, 0, tipo_oggetto::cartello, 0,
+       "23:t14,0,0,0,0 24:t10,0,0,0,0", 11},
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
@@ -312,7 +339,7 @@ TEST(Completamento, OverlappingWarningsTreatTheSameSignalTwice) {
   metti(s, 35, tipo_oggetto::avviso_rallentamento);
   metti(s, 20, tipo_oggetto::segnale);
   completa_abbattimenti(s);
-  EXPECT_EQ(dump(s, 15, 20), "18:12/180 19:12/180 20:1/0");
+  EXPECT_EQ(dump(s, 15, 20), "18:t12,180,0,0,0 19:t12,180,0,0,0 20:t1,0,0,0,0");
 
   // With the second cell taken the first point is lowered, and stays 180.
   scenario t = percorso_vuoto(100);
@@ -321,7 +348,7 @@ TEST(Completamento, OverlappingWarningsTreatTheSameSignalTwice) {
   metti(t, 20, tipo_oggetto::segnale);
   metti(t, 18, tipo_oggetto::fermata);
   completa_abbattimenti(t);
-  EXPECT_EQ(dump(t, 15, 20), "18:10/0 19:12/180 20:1/0");
+  EXPECT_EQ(dump(t, 15, 20), "18:t10,0,0,0,0 19:t12,180,0,0,0 20:t1,0,0,0,0");
   EXPECT_EQ(t.codice_errore, 0);
 }
 
@@ -335,7 +362,9 @@ TEST(Completamento, WarningAndSlowdownTogetherAndStatusOverwrite) {
   for (std::int64_t i : {8, 9}) metti(s, i, tipo_oggetto::fermata);
   rallentamento(s, 40, 44, 30);
   completa_abbattimenti(s);
-  EXPECT_EQ(dump(s), "8:10/0 9:10/0 10:1/0 16:4/30 22:12/180 29:12/180 35:12/180 40:3/30 44:2/30");
+  EXPECT_EQ(dump(s),
+            "8:t10,0,0,0,0 9:t10,0,0,0,0 10:t1,0,0,0,0 16:t4,30,0,0,0 22:t12,180,0,0,0 "
+            "29:t12,180,0,0,0 35:t12,180,0,0,0 40:t3,30,0,0,0 44:t2,30,0,0,0");
   EXPECT_EQ(s.codice_errore, stato_abbattimento_segnale);
   EXPECT_EQ(s.posizione_errore, 500);
 }
@@ -346,7 +375,7 @@ TEST(Completamento, EmptyOrTinyRouteIsLeftAlone) {
   scenario corto = percorso_vuoto(2);
   metti(corto, 1, tipo_oggetto::inizio_rallentamento, 10);
   completa_abbattimenti(corto);
-  EXPECT_EQ(dump(corto), "1:3/10");
+  EXPECT_EQ(dump(corto), "1:t3,10,0,0,0");
 }
 
 }  // namespace

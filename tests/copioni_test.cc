@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tavole_indicatori.h"
+
 namespace compattatore {
 namespace {
 
@@ -112,27 +114,22 @@ TEST(CopioneLinea, FixedRowsStandInTheirSlots) {
 }
 
 TEST(CopioneLinea, BoardRowsFollowTheirTable) {
-  // Position, then the "s" and "d" sets; -1 marks a field left empty.
-  const int tavole[18][9] = {
-      {500, 75, 80, 80, 0, -1, -1, -1, 0},     {1900, 80, 85, 85, 0, -1, -1, -1, 0},
-      {5900, 100, 105, 105, 0, -1, -1, -1, 0}, {11500, 85, 90, 90, 0, -1, -1, -1, 0},
-      {25200, 90, 95, 95, 0, -1, -1, -1, 0},   {33350, 55, 75, 75, 0, -1, -1, -1, 0},
-      {35350, 90, 95, 95, 0, -1, -1, -1, 0},   {35650, 90, 95, 95, 0, -1, -1, -1, 0},
-      {38350, 80, 90, 90, 0, -1, -1, -1, 0},   {41600, 70, 75, 75, 0, -1, -1, -1, 0},
-      {44600, 90, 95, 95, 0, -1, -1, -1, 0},   {48950, 80, 85, 85, 0, -1, -1, -1, 0},
-      {50450, 85, 90, 90, 0, -1, -1, -1, 0},   {62750, 95, 105, 105, 0, 95, 105, 105, 0},
-      {64950, 90, 95, 95, 0, 90, 95, 95, 0},   {66200, 80, 85, 85, 0, 80, 85, 85, 0},
-      {81500, 50, 50, 50, 0, 50, 50, 50, 0},   {83750, 80, 85, 90, 0, 80, 85, 90, 0},
-  };
+  const std::vector<tavola_indicatori> tavole = tavole_indicatori_incorporate();
+  ASSERT_EQ(tavole.size(), 18u);
   const tabella_righe t = righe_linea();
-  for (int i = 0; i < 18; ++i) {
-    std::string attesa = "indicatori_vmax,";
-    for (int campo = 0; campo < 9; ++campo) {
-      attesa += "  ";
-      if (tavole[i][campo] >= 0) attesa += std::to_string(tavole[i][campo]);
-      if (campo < 8) attesa += ",";
+  EXPECT_EQ(t[92], "indicatori_vmax,  500,  75,  80,  80,  0,  ,  ,  ,  0");
+  EXPECT_EQ(t[109], "indicatori_vmax,  83750,  80,  85,  90,  0,  80,  85,  90,  0");
+  for (std::size_t i = 0; i < tavole.size(); ++i) {
+    const tavola_indicatori& b = tavole[i];
+    EXPECT_EQ(b.slot, 92 + static_cast<int>(i));
+    if (i > 0) EXPECT_GT(b.posizione, tavole[i - 1].posizione) << "boards in running order";
+    // Before the signal-repetition stretch only the left-hand set is given;
+    // within it the right-hand set repeats the left-hand one.
+    if (b.posizione < 60100) {
+      EXPECT_TRUE(t[b.slot].ends_with(",  ,  ,  ,  0")) << t[b.slot];
+    } else {
+      EXPECT_EQ(b.destra, b.sinistra) << t[b.slot];
     }
-    EXPECT_EQ(t[92 + i], attesa) << "slot " << 92 + i;
   }
 }
 

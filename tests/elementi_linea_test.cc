@@ -80,32 +80,25 @@ TEST(ElementiLinea, Boards) {
 }
 
 TEST(ElementiLinea, BoardStatuses) {
-  struct caso {
-    const char* nome;
-    const char* elementi;
-    int stato;
-    int posizione;
-    const char* rimasti;
-  } casi[] = {
-      {"second board in the same cell",
-       "indicatori_vmax, 500, 1\r\n,,,,,,,\r\nindicatori_vmax, 520, 2, , , , , , ,\r\n", 21, 520,
-       "Linea_7-.txt"},
-      {"sign on a board", "indicatori_vmax, 500, 1, , , , , , ,\r\ncartello indicatore, 520, X\r\n",
-       6, 520, "Linea_7-.txt"},
-      {"board at the last place", "indicatori_vmax, 98900, 1, , , , , , ,\r\n", 0, 0, ""},
-      {"board beyond the route", "indicatori_vmax, 98901, 1, , , , , , ,\r\n", 15, 98901, ""},
-      {"board before the route", "indicatori_vmax, -100, 1, , , , , , ,\r\n", 15, -100, ""},
-      {"board value beyond 16 bits", "indicatori_vmax, 500, 1700, , , , , , ,\r\n", 25, 0, ""},
-      {"stripes beyond 16 bits", "indicatori_vmax, 500, 1, , , 4000, , , , 0\r\n", 25, 0, ""},
-      {"stripe product beyond 16 bits", "indicatori_vmax, 500, 1, , , 4000, , , , -8000\r\n", 25, 0,
-       ""},
+  auto caso = [](const char* nome, const char* elementi, int stato, int posizione,
+                 const char* rimasti) {
+    return caso_stato{nome, copione_linea(elementi), copione_treno(), stato, posizione, rimasti};
   };
-  for (const caso& c : casi) {
-    lettura_prova esito = leggi_copioni(copione_linea(c.elementi), copione_treno());
-    EXPECT_EQ(esito.s.codice_errore, c.stato) << c.nome;
-    EXPECT_EQ(esito.s.posizione_errore, c.posizione) << c.nome;
-    EXPECT_EQ(esito.file_rimasti, c.rimasti) << c.nome;
-  }
+  verifica_stati({
+      caso("second board in the same cell",
+           "indicatori_vmax, 500, 1\r\n,,,,,,,\r\nindicatori_vmax, 520, 2, , , , , , ,\r\n", 21,
+           520, "Linea_7-.txt"),
+      caso("sign on a board",
+           "indicatori_vmax, 500, 1, , , , , , ,\r\ncartello indicatore, 520, X\r\n", 6, 520,
+           "Linea_7-.txt"),
+      caso("board at the last place", "indicatori_vmax, 98900, 1, , , , , , ,\r\n", 0, 0, ""),
+      caso("board beyond the route", "indicatori_vmax, 98901, 1, , , , , , ,\r\n", 15, 98901, ""),
+      caso("board before the route", "indicatori_vmax, -100, 1, , , , , , ,\r\n", 15, -100, ""),
+      caso("board value beyond 16 bits", "indicatori_vmax, 500, 1700, , , , , , ,\r\n", 25, 0, ""),
+      caso("stripes beyond 16 bits", "indicatori_vmax, 500, 1, , , 4000, , , , 0\r\n", 25, 0, ""),
+      caso("stripe product beyond 16 bits", "indicatori_vmax, 500, 1, , , 4000, , , , -8000\r\n",
+           25, 0, ""),
+  });
 }
 
 TEST(ElementiLinea, BoardStatusIsRecordedOnceWithItsRow) {
@@ -145,12 +138,6 @@ TEST(ElementiLinea, SignsTakeItemRowsDownward) {
   EXPECT_EQ(s.voci[80].testo, "PIAN DI SOTTO");
   EXPECT_EQ(s.voci[79].testo, "S. ROCCO - BIVIO");
 }
-
-}  // namespace
-}  // namespace compattatore
-
-namespace compattatore {
-namespace {
 
 TEST(ElementiLinea, SignsBeyondTheItemRowsTakeTheErrorExit) {
   std::string ottanta;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdint>
 
 #include "app/compattazione.h"
 #include "app/form1.h"
@@ -26,11 +26,13 @@ std::string leggi(const cartella_temporanea& c, const char* nome) {
   return leggi_file(c.percorso() / nome).value_or("<missing>");
 }
 
+// A little-endian whole number of sizeof(T) bytes at the offset, read byte by byte.
 template <typename T>
 T a(const std::string& byte, std::size_t offset) {
-  T valore{};
-  std::memcpy(&valore, byte.data() + offset, sizeof(T));  // the test machine is little-endian
-  return valore;
+  std::uint64_t valore = 0;
+  for (std::size_t k = sizeof(T); k-- > 0;)
+    valore = (valore << 8) | static_cast<std::uint8_t>(byte.at(offset + k));
+  return static_cast<T>(valore);
 }
 
 TEST(Esecuzione, BuiltInRunLeavesSixFiles) {
@@ -147,12 +149,6 @@ TEST(Esecuzione, RefusedRowStillWritesTheDataFilesButFailsTheRun) {
   EXPECT_EQ(corsa.form.dati.codice_errore, 8);
   EXPECT_EQ(corsa.dati(corsa.percorso).size(), 15u * 1981);
 }
-
-}  // namespace
-}  // namespace compattatore
-
-namespace compattatore {
-namespace {
 
 TEST(Esecuzione, EndOfRunReportsTheLastStatus) {
   cartella_temporanea cartella;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "compact/codifica_le.h"
 #include "files/file_sicuro.h"
 #include "tests/cartella_temporanea.h"
+#include "tests/celle.h"
 
 namespace compattatore {
 namespace {
@@ -34,9 +35,7 @@ std::int32_t i32(const std::string& b, std::size_t o) {
 double doppio(const std::string& b, std::size_t o) {
   std::uint64_t bits = 0;
   for (int k = 7; k >= 0; --k) bits = (bits << 8) | u8(b, o + static_cast<std::size_t>(k));
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
+  return std::bit_cast<double>(bits);
 }
 
 std::string byte(std::initializer_list<int> valori) {
@@ -94,15 +93,6 @@ cella leggi_cella(const std::string& b, std::size_t indice) {
   c.pendenza = u8(b, o + 13);
   c.aderenza = u8(b, o + 14);
   return c;
-}
-
-std::string descrivi(const cella& c) {
-  std::string t;
-  for (int v : {static_cast<int>(c.tipo_cella), int{c.valore1}, int{c.valore2}, int{c.valore3},
-                int{c.valore4}, int{c.tempo_segnale}, int{c.preavviso}, int{c.tipo_montagna},
-                int{c.velocita_limite}, int{c.pendenza}, int{c.aderenza}})
-    t += (t.empty() ? "" : " ") + std::to_string(v);
-  return t;
 }
 
 // Line "A", train "1", four route cells and a few filled rows, with values
@@ -173,7 +163,7 @@ TEST(FileDati, RouteCellsAreFifteenBytesEach) {
   EXPECT_EQ(u8(b, 15 + 1), 0x34) << "valore1 follows tipo_cella with no gap, low byte first";
   EXPECT_EQ(u8(b, 15 + 2), 0x12);
   for (std::size_t i = 0; i < s.percorso.size(); ++i)
-    EXPECT_EQ(descrivi(leggi_cella(b, i)), descrivi(s.percorso[i])) << "cell " << i;
+    EXPECT_EQ(leggi_cella(b, i), s.percorso[i]) << "cell " << i;
 }
 
 TEST(FileDati, TrackPlanWritesXRunThenYRunAsTaggedValues) {

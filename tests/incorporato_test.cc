@@ -8,6 +8,7 @@
 #include "app/compattazione.h"
 #include "scripts/copioni.h"
 #include "tests/lettura_copioni.h"
+#include "tests/tavole_indicatori.h"
 
 namespace compattatore {
 namespace {
@@ -91,25 +92,12 @@ TEST_F(Incorporato, GradientsSpeedsAndAdhesion) {
 TEST_F(Incorporato, MountainsAndBoards) {
   EXPECT_EQ(tratti(*s_, &cella::tipo_montagna, 15, 35), "15-19:0 20-29:2 30-35:0");
   EXPECT_EQ(tratti(*s_, &cella::tipo_montagna, 1685, 1735), "1685-1687:0 1688-1732:1 1733-1735:0");
-  struct tabella {
-    int posizione, vas, vbs, vcs, vad, vbd, vcd;
-  } tavole[] = {
-      {500, 75, 80, 80, 0, 0, 0},      {1900, 80, 85, 85, 0, 0, 0},
-      {5900, 100, 105, 105, 0, 0, 0},  {11500, 85, 90, 90, 0, 0, 0},
-      {25200, 90, 95, 95, 0, 0, 0},    {33350, 55, 75, 75, 0, 0, 0},
-      {35350, 90, 95, 95, 0, 0, 0},    {35650, 90, 95, 95, 0, 0, 0},
-      {38350, 80, 90, 90, 0, 0, 0},    {41600, 70, 75, 75, 0, 0, 0},
-      {44600, 90, 95, 95, 0, 0, 0},    {48950, 80, 85, 85, 0, 0, 0},
-      {50450, 85, 90, 90, 0, 0, 0},    {62750, 95, 105, 105, 95, 105, 105},
-      {64950, 90, 95, 95, 90, 95, 95}, {66200, 80, 85, 85, 80, 85, 85},
-      {81500, 50, 50, 50, 50, 50, 50}, {83750, 80, 85, 90, 80, 85, 90},
-  };
-  for (const tabella& t : tavole) {
-    const cella& cl = c(t.posizione / 50 + 1);
+  for (const tavola_indicatori& t : tavole_indicatori_incorporate()) {
+    const cella& cl = c(t.posizione / metri_per_cella + 1);
     EXPECT_EQ(cl.tipo_cella, tipo_oggetto::indicatore_velocita) << t.posizione;
-    EXPECT_EQ(cl.valore1, t.vas * 20 + t.vad / 5) << t.posizione;
-    EXPECT_EQ(cl.valore2, t.vbs * 20 + t.vbd / 5) << t.posizione;
-    EXPECT_EQ(cl.valore3, t.vcs * 20 + t.vcd / 5) << t.posizione;
+    EXPECT_EQ(cl.valore1, t.sinistra[0] * 20 + t.destra[0] / 5) << t.posizione;
+    EXPECT_EQ(cl.valore2, t.sinistra[1] * 20 + t.destra[1] / 5) << t.posizione;
+    EXPECT_EQ(cl.valore3, t.sinistra[2] * 20 + t.destra[2] / 5) << t.posizione;
     EXPECT_EQ(cl.valore4, 0) << t.posizione;
   }
   EXPECT_EQ(c(11).valore1, 1500);
@@ -117,21 +105,12 @@ TEST_F(Incorporato, MountainsAndBoards) {
 }
 
 TEST_F(Incorporato, StationsAndSignals) {
-  auto celle = [](int da, int a) {
-    std::string testo;
-    for (int i = da; i <= a; ++i) {
-      if (c(i).tipo_cella == tipo_oggetto::vuota && c(i).preavviso == 0) continue;
-      testo += (testo.empty() ? "" : " ") + std::to_string(i) + ":" +
-               std::to_string(static_cast<int>(c(i).tipo_cella)) + "/" +
-               std::to_string(c(i).valore1) + "/p" + std::to_string(c(i).preavviso);
-    }
-    return testo;
-  };
-  EXPECT_EQ(celle(2, 5), "2:0/0/p83 3:0/0/p82 4:0/0/p81 5:10/1/p0");
-  EXPECT_EQ(celle(34, 38), "34:0/0/p84 35:0/0/p83 36:0/0/p82 37:0/0/p81 38:10/2/p0");
-  EXPECT_EQ(celle(10, 18), "10:0/0/p64 11:6/1500/p0 12:0/0/p63 14:0/0/p62 16:0/0/p61 18:1/40/p0");
-  EXPECT_EQ(celle(59, 67), "59:0/0/p34 61:0/0/p33 63:0/0/p32 65:0/0/p31 67:1/40/p0");
-  EXPECT_EQ(celle(1330, 1338), "1330:0/0/p84 1332:0/0/p83 1334:0/0/p82 1336:0/0/p81 1338:1/42/p0");
+  auto celle = [](int da, int a) { return descrivi_celle(*s_, da, a); };
+  EXPECT_EQ(celle(2, 5), "2:p83 3:p82 4:p81 5:t10,1,0,0,0");
+  EXPECT_EQ(celle(34, 38), "34:p84 35:p83 36:p82 37:p81 38:t10,2,0,0,0");
+  EXPECT_EQ(celle(10, 18), "10:p64 11:t6,1500,1600,1600,0 12:p63 14:p62 16:p61 18:t1,40,10,0,6");
+  EXPECT_EQ(celle(59, 67), "59:p34 61:p33 63:p32 65:p31 67:t1,40,10,0,3");
+  EXPECT_EQ(celle(1330, 1338), "1330:p84 1332:p83 1334:p82 1336:p81 1338:t1,42,11,0,8");
   EXPECT_EQ(c(18).valore4, 6);
   EXPECT_EQ(c(67).valore4, 3);
   EXPECT_EQ((std::array{c(763).valore1, c(763).valore2, c(763).valore4}),

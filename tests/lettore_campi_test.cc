@@ -140,6 +140,9 @@ TEST(ParoleChiave, CaseRules) {
       {"[stazioni]", "stazione", false, false},
       {"ripetizione segnali 4 codici", "4", true, true},
       {"", "x", false, false},
+      // An empty keyword is found in every field, an empty one too.
+      {"", "", true, true},
+      {"abc", "", true, true},
   };
   for (const caso& c : casi) {
     EXPECT_EQ(contiene(c.campo, c.parola), c.esatto) << c.campo << " / " << c.parola;

@@ -1,5 +1,7 @@
 #include "tests/lettura_copioni.h"
 
+#include <gtest/gtest.h>
+
 #include "reader/memorizza_dati.h"
 
 namespace compattatore {
@@ -35,34 +37,16 @@ lettura_prova leggi_copioni(const std::optional<std::string>& linea,
   return esito;
 }
 
-std::string descrivi_celle(const scenario& s, std::int64_t da, std::int64_t a) {
-  std::string testo;
-  for (std::int64_t i = da; i <= a; ++i) {
-    const cella& c = s.cella_in(i);
-    std::string parte;
-    if (c.tipo_cella != tipo_oggetto::vuota || c.valore1 || c.valore2 || c.valore3 || c.valore4 ||
-        c.tempo_segnale)
-      parte = "t" + std::to_string(static_cast<int>(c.tipo_cella)) + "," +
-              std::to_string(c.valore1) + "," + std::to_string(c.valore2) + "," +
-              std::to_string(c.valore3) + "," + std::to_string(c.valore4) +
-              (c.tempo_segnale ? "," + std::to_string(c.tempo_segnale) : "");
-    if (c.preavviso) parte += (parte.empty() ? "p" : "/p") + std::to_string(c.preavviso);
-    if (parte.empty()) continue;
-    testo += (testo.empty() ? "" : " ") + std::to_string(i) + ":" + parte;
+std::vector<lettura_prova> verifica_stati(const std::vector<caso_stato>& casi) {
+  std::vector<lettura_prova> letture;
+  for (const caso_stato& c : casi) {
+    lettura_prova esito = leggi_copioni(c.linea, c.treno);
+    EXPECT_EQ(esito.s.codice_errore, c.stato) << c.nome;
+    EXPECT_EQ(esito.s.posizione_errore, c.posizione) << c.nome;
+    EXPECT_EQ(esito.file_rimasti, c.rimasti) << c.nome;
+    letture.push_back(std::move(esito));
   }
-  return testo;
-}
-
-std::string tratti(const scenario& s, std::uint8_t cella::*campo, std::int64_t da, std::int64_t a) {
-  std::string testo;
-  std::int64_t inizio = da;
-  for (std::int64_t i = da; i <= a; ++i) {
-    if (i < a && s.cella_in(i + 1).*campo == s.cella_in(i).*campo) continue;
-    testo += (testo.empty() ? "" : " ") + std::to_string(inizio) + "-" + std::to_string(i) + ":" +
-             std::to_string(s.cella_in(i).*campo);
-    inizio = i + 1;
-  }
-  return testo;
+  return letture;
 }
 
 }  // namespace compattatore

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/scenario.h"
+#include "tests/celle.h"
 
 namespace compattatore {
 
@@ -30,13 +32,19 @@ struct lettura_prova {
 lettura_prova leggi_copioni(const std::optional<std::string>& linea,
                             const std::optional<std::string>& treno, std::int32_t con_profilo = 1);
 
-// The objects and approach markers of cells da..a, empty cells left out:
-// "16:p61 18:t1,40,10,0,6" (type, valore1 to valore4, then tempo_segnale
-// where it is set) and "/p81" after an object for its marker.
-std::string descrivi_celle(const scenario& s, std::int64_t da, std::int64_t a);
+// A status fixture: the scripts (a missing one does not exist) and the
+// outcome the reading must give.
+struct caso_stato {
+  std::string nome;
+  std::optional<std::string> linea;
+  std::optional<std::string> treno;
+  int stato;
+  std::int32_t posizione;
+  std::string rimasti;  // the scripts a run leaves in its folder
+};
 
-// "first-last:value" runs of one byte field of the cells da..a, for
-// comparisons of whole stretches: "0-31:16 32-117:17".
-std::string tratti(const scenario& s, std::uint8_t cella::*campo, std::int64_t da, std::int64_t a);
+// Reads every case and checks its status, position and the scripts left;
+// returns the readings, in order, for checks of their own.
+std::vector<lettura_prova> verifica_stati(const std::vector<caso_stato>& casi);
 
 }  // namespace compattatore

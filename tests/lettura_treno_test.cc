@@ -103,20 +103,30 @@ TEST(LetturaTreno, ErrorExit) {
   struct caso {
     const char* nome;
     std::optional<std::string> treno;
+    const char* dettaglio;
+    int riga, colonna;  // where the status is placed; 0 for the script as a whole
   } casi[] = {
-      {"missing train script", std::nullopt},
-      {"row cut short by the end of the file", righe({"[generale]", "aderenza, 100"})},
+      {"missing train script", std::nullopt, "the train script is missing", 0, 0},
+      {"row cut short by the end of the file", righe({"[generale]", "aderenza, 100"}),
+       "the script ends where a further field was expected", 2, 1},
       {"speed whose fifth exceeds a byte",
-       copione_treno("velocita, 0, 1278\r\nvelocita, 500, 5\r\n")},
-      {"16-bit field overflow", copione_treno("sabbia, 40000\r\n")},
-      {"8-bit station column overflow", copione_treno("stazione, 0, 256, 300\r\n")},
-      {"letters in a number field", copione_treno("numero vetture, cinque\r\n")},
+       copione_treno("velocita, 0, 1278\r\nvelocita, 500, 5\r\n"),
+       "the speed limit 1278 km/h does not fit the cell (0 to 1277 km/h)", 3, 1},
+      {"16-bit field overflow", copione_treno("sabbia, 40000\r\n"),
+       "40000 does not fit a 16-bit field", 2, 9},
+      {"8-bit station column overflow", copione_treno("stazione, 0, 256, 300\r\n"),
+       "256 does not fit a 8-bit field", 2, 14},
+      {"letters in a number field", copione_treno("numero vetture, cinque\r\n"),
+       "\"cinque\" is not a whole number", 2, 17},
   };
   for (const caso& c : casi) {
     lettura_prova esito = leggi_copioni(copione_linea(), c.treno);
     EXPECT_EQ(esito.s.codice_errore, 25) << c.nome;
     EXPECT_EQ(esito.file_rimasti, "") << c.nome;
-    EXPECT_FALSE(esito.s.luogo_errore().dettaglio.empty()) << c.nome;
+    EXPECT_EQ(esito.s.luogo_errore().file, "Linea_7-.txt") << c.nome;
+    EXPECT_EQ(esito.s.luogo_errore().dettaglio, c.dettaglio) << c.nome;
+    EXPECT_EQ(esito.s.luogo_errore().riga, c.riga) << c.nome;
+    EXPECT_EQ(esito.s.luogo_errore().colonna, c.colonna) << c.nome;
   }
 }
 

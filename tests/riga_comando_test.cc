@@ -171,6 +171,15 @@ TEST(RigaComando, DiagnosticShowsTheRowAndThePosition) {
   EXPECT_NE(prova.esito.uscita.find("compiled with errors"), std::string::npos);
 }
 
+TEST(RigaComando, ReadErrorDiagnosticPointsAtTheField) {
+  compilazione prova(copione_linea("pendenza, 12x, 3\r\n"), copione_treno());
+  EXPECT_EQ(prova.esito.stato, 1);
+  EXPECT_EQ(prova.esito.errori,
+            prova.file("line.txt") +
+                ":4:11: error: the script could not be read: \"12x\" is not a whole number "
+                "(status 25)\n    pendenza, 12x, 3\n");
+}
+
 TEST(RigaComando, FatalNoticeWritesNoDataFile) {
   compilazione prova(copione_linea(), copione_treno(segnale(0)));
   EXPECT_EQ(prova.esito.stato, 1);

@@ -63,23 +63,16 @@ TEST(Segnali, CellRules) {
 }
 
 TEST(Segnali, SignalStatuses) {
-  struct caso {
-    const char* nome;
-    std::string righe_treno;
-    int stato;
-    int posizione;
-  } casi[] = {
-      {"second signal in a cell",
-       "segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\nsegnale, 5010, 2, 4,1,0,0,0,0,0,0,0\r\n", 16, 5010},
-      {"beyond the route", "segnale, 98901, 2, 4,1,0,0,0,0,0,0,0\r\n", 15, 98901},
-      {"before the route", "segnale, -200, 2, 4,1,0,0,0,0,0,0,0\r\n", 15, -200},
+  auto caso = [](const char* nome, const std::string& righe_treno, int stato, int posizione) {
+    return caso_stato{nome, copione_linea(), copione_treno(righe_treno), stato, posizione, ""};
   };
-  for (const caso& c : casi) {
-    lettura_prova esito = leggi_copioni(copione_linea(), copione_treno(c.righe_treno));
-    EXPECT_EQ(esito.s.codice_errore, c.stato) << c.nome;
-    EXPECT_EQ(esito.s.posizione_errore, c.posizione) << c.nome;
-    EXPECT_EQ(esito.file_rimasti, "") << c.nome;
-  }
+  verifica_stati({
+      caso("second signal in a cell",
+           "segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\nsegnale, 5010, 2, 4,1,0,0,0,0,0,0,0\r\n", 16,
+           5010),
+      caso("beyond the route", "segnale, 98901, 2, 4,1,0,0,0,0,0,0,0\r\n", 15, 98901),
+      caso("before the route", "segnale, -200, 2, 4,1,0,0,0,0,0,0,0\r\n", 15, -200),
+  });
 }
 
 TEST(Rallentamenti, WorkedExampleAndEdges) {

@@ -83,26 +83,18 @@ TEST(Stazioni, FlagsClearedForShortAndFirstStations) {
 }
 
 TEST(Stazioni, Statuses) {
-  struct caso {
-    const char* nome;
-    std::string righe_treno;
-    int stato;
-    int posizione;
-  } casi[] = {
-      {"position off the grid", stazione(1825, 12, 300), 8, 1825},
-      {"length not a multiple of 100", stazione(2000, 12, 350), 9, 2000},
-      {"gap of exactly 350 m", stazione(0, 12, 300) + stazione(650, 12, 300), 0, 0},
-      {"gap of 300 m", stazione(0, 12, 300) + stazione(600, 12, 300), 22, 600},
-      {"stop point on cell 1 or lower", stazione(0, 12, 200), 24, 0},
-      {"beyond the route", stazione(98250, 12, 300), 15, 98250},
-      {"long station whose stop point leaves the route", stazione(98200, 8, 1000), 15, 98200},
+  auto caso = [](const char* nome, const std::string& righe_treno, int stato, int posizione) {
+    return caso_stato{nome, copione_linea(), copione_treno(righe_treno), stato, posizione, ""};
   };
-  for (const caso& c : casi) {
-    lettura_prova esito = leggi_copioni(copione_linea(), copione_treno(c.righe_treno));
-    EXPECT_EQ(esito.s.codice_errore, c.stato) << c.nome;
-    EXPECT_EQ(esito.s.posizione_errore, c.posizione) << c.nome;
-    EXPECT_EQ(esito.file_rimasti, "") << c.nome;
-  }
+  verifica_stati({
+      caso("position off the grid", stazione(1825, 12, 300), 8, 1825),
+      caso("length not a multiple of 100", stazione(2000, 12, 350), 9, 2000),
+      caso("gap of exactly 350 m", stazione(0, 12, 300) + stazione(650, 12, 300), 0, 0),
+      caso("gap of 300 m", stazione(0, 12, 300) + stazione(600, 12, 300), 22, 600),
+      caso("stop point on cell 1 or lower", stazione(0, 12, 200), 24, 0),
+      caso("beyond the route", stazione(98250, 12, 300), 15, 98250),
+      caso("long station whose stop point leaves the route", stazione(98200, 8, 1000), 15, 98200),
+  });
 }
 
 TEST(Stazioni, StopPointNearTheStartOfTheRoute) {
