@@ -5,13 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "reader/contesto_lettura.h"
 
 namespace compattatore {
 
 // General section of the line script. The rows that refuse end the reader.
-esito_riga riga_lunghezza_percorso(contesto_lettura& c);
+// The track length accepted is handed back for the route to be sized once
+// the section ends.
+esito_riga riga_lunghezza_percorso(contesto_lettura& c, std::optional<std::int32_t>& lunghezza);
 void riga_progressiva(contesto_lettura& c, int voce);
 void riga_sfondo(contesto_lettura& c, std::int32_t voce::*campo);
 esito_riga riga_ripetizione_segnali(contesto_lettura& c);

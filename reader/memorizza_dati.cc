@@ -37,36 +37,59 @@ bool fine_sezione(const std::string& riga) {
   return !riga.starts_with('-') && contiene(riga, "[") && contiene(riga, "]");
 }
 
-// The general section: rows in any order up to the first field that holds
-// "[" and "]". False when a row refused ends the reader.
-bool leggi_sezione_generale(lettura& l, std::array<luogo_campo, 3>& luoghi_progressive) {
-  contesto_lettura& c = *l.aperto;
-  while (!c.campi.fine()) {
+// The rows of the general section, up to the first field that holds "["
+// and "]". False when a refused row ends the reader.
+bool leggi_righe_generali(contesto_lettura& c, std::array<luogo_campo, 3>& luoghi_progressive,
+                          std::optional<std::int32_t>& lunghezza) {
+  esito_riga esito = esito_riga::continua;
+  while (esito == esito_riga::continua && !c.campi.fine()) {
     const std::string* riga = &c.leggi_parola();
     if (c.campi.fine()) break;
     // Comments and disabled rows: up to ten in a row are passed over.
     for (int n = 0; n < 10 && contiene(*riga, "-"); ++n) riga = &c.leggi_parola();
     const std::string parola = *riga;
-
-    if (contiene_senza_caso(parola, "lunghezza") && contiene_senza_caso(parola, "percorso") &&
-        riga_lunghezza_percorso(c) != esito_riga::continua)
-      return false;
-    const char* numeri[] = {"tre", "due", "uno"};
-    for (int n = 0; n < 3; ++n) {
-      if (contiene(parola, "progressiva") && contiene(parola, numeri[n])) {
-        luoghi_progressive[n] = c.luogo_riga;
-        riga_progressiva(c, voce_progressiva_tre + n);
-      }
-    }
-    if (contiene(parola, "sfondo") && contiene(parola, "uno")) riga_sfondo(c, &voce::valore_a);
-    if (contiene(parola, "sfondo") && contiene(parola, "due")) riga_sfondo(c, &voce::valore_c);
-    if (contiene(parola, "sfondo") && contiene(parola, "tre")) riga_sfondo(c, &voce::valore_b);
-    if (contiene(parola, "ripetizione") && contiene(parola, "segnali") &&
-        riga_ripetizione_segnali(c) != esito_riga::continua)
-      return false;
+    auto ha = [&](const char* chiave) { return contiene(parola, chiave); };
+    auto progressiva = [&](int n) {
+      luoghi_progressive[static_cast<std::size_t>(n)] = c.luogo_riga;
+      riga_progressiva(c, voce_progressiva_tre + n);
+      return esito_riga::continua;
+    };
+    auto sfondo = [&](std::int32_t voce::*campo) {
+      riga_sfondo(c, campo);
+      return esito_riga::continua;
+    };
+    esito =
+        prove_riga()
+            .se(contiene_senza_caso(parola, "lunghezza") && contiene_senza_caso(parola, "percorso"),
+                [&] { return riga_lunghezza_percorso(c, lunghezza); })
+            .se(ha("progressiva") && ha("tre"), [&] { return progressiva(0); })
+            .se(ha("progressiva") && ha("due"), [&] { return progressiva(1); })
+            .se(ha("progressiva") && ha("uno"), [&] { return progressiva(2); })
+            .se(ha("sfondo") && ha("uno"), [&] { return sfondo(&voce::valore_a); })
+            .se(ha("sfondo") && ha("due"), [&] { return sfondo(&voce::valore_c); })
+            .se(ha("sfondo") && ha("tre"), [&] { return sfondo(&voce::valore_b); })
+            .se(ha("ripetizione") && ha("segnali"), [&] { return riga_ripetizione_segnali(c); })
+            .esito();
     if (fine_sezione(parola)) break;
   }
-  return true;
+  return esito == esito_riga::continua;
+}
+
+// The general section, rows in any order. The route is sized once, when the
+// section is left, for the last track length accepted: a script that repeats
+// the row costs no more than one that gives it once. However the section is
+// left, a refused row and the error exit included, the route has that length.
+bool leggi_sezione_generale(lettura& l, std::array<luogo_campo, 3>& luoghi_progressive) {
+  std::optional<std::int32_t> lunghezza;
+  bool continua = false;
+  try {
+    continua = leggi_righe_generali(*l.aperto, luoghi_progressive, lunghezza);
+  } catch (const errore_lettura&) {
+    if (lunghezza) l.s.dimensiona(*lunghezza);
+    throw;
+  }
+  if (lunghezza) l.s.dimensiona(*lunghezza);
+  return continua;
 }
 
 // The feature rows, to the end of the script or to a row beyond the route.

@@ -10,12 +10,12 @@
 
 namespace compattatore {
 
-esito_riga riga_lunghezza_percorso(contesto_lettura& c) {
+esito_riga riga_lunghezza_percorso(contesto_lettura& c, std::optional<std::int32_t>& lunghezza) {
   std::int32_t l = c.campi.leggi_int32();
   c.s.voci[voce_totali].valore_b = l;
   // A line of no length has no cell to place anything in.
   if (l > lunghezza_massima || l < 1) return c.rifiuta(stato_lunghezza_percorso);
-  c.s.dimensiona(l);
+  lunghezza = l;
   return esito_riga::continua;
 }
 

@@ -219,5 +219,31 @@ TEST(LetturaLinea, LastFieldIsNeverActedOn) {
   EXPECT_EQ(s.voci[voce_linea].valore_a, 4);
 }
 
+TEST(LetturaLinea, TheRouteHasTheLastAcceptedTrackLengthHoweverTheSectionEnds) {
+  struct caso {
+    const char* nome;
+    std::string linea;
+    int stato;
+    std::size_t celle;  // route cells sized, 0 for none
+  } casi[] = {
+      {"repeated rows, the last one counts",
+       righe({"[generale]", "lunghezza percorso, 1000", "lunghezza percorso, 2000", "[x]"}), 0,
+       181},
+      {"a refused length keeps the one before",
+       righe({"[generale]", "lunghezza percorso, 1000", "lunghezza percorso, 0", "[x]"}), 1, 161},
+      {"a later refused row keeps the length",
+       righe({"[generale]", "lunghezza percorso, 1000", "ripetizione segnali, 60100, 0", "[x]"}), 5,
+       161},
+      {"the error exit keeps the length",
+       righe({"[generale]", "lunghezza percorso, 1000", "sfondo uno, x1", "[x]"}), 25, 161},
+      {"no length, no route", righe({"[generale]", "sfondo uno, 1", "[x]"}), 1, 0},
+  };
+  for (const caso& c : casi) {
+    const scenario s = leggi_copioni(c.linea, copione_treno()).s;
+    EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
+    EXPECT_EQ(s.percorso.size(), c.celle) << c.nome;
+  }
+}
+
 }  // namespace
 }  // namespace compattatore
