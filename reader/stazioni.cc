@@ -2,6 +2,8 @@
 // point near the far end of the station area with four approach markers
 // before it.
 
+#include <optional>
+
 #include "reader/gestori_righe.h"
 #include "store/stato.h"
 
@@ -66,18 +68,41 @@ void leggi_colonne(lettore_campi& campi, voce& v) {
 
 }  // namespace
 
+// A station row is read into a row of its own and checked whole before any
+// cell is touched: a refused station leaves its own item row as far as it
+// was read, but never an object, a marker or a sign text that an earlier
+// row stored.
 esito_riga riga_stazione(contesto_lettura& c) {
   scenario& s = c.s;
   const std::int32_t k = c.contatore_stazioni;
-  voce& v = s.voci[static_cast<std::size_t>(k)];
+  // Once the sign texts have come down to row k, the row is theirs.
+  const bool riga_libera = k < c.voce_cartello;
+  voce v = s.voci[static_cast<std::size_t>(k)];
+  auto conserva = [&] {
+    if (riga_libera) s.voci[static_cast<std::size_t>(k)] = v;
+  };
+  auto rifiuta = [&](codice_stato stato, std::optional<std::int32_t> posizione) {
+    conserva();
+    return posizione ? c.rifiuta(stato, *posizione) : c.rifiuta(stato);
+  };
+
   const std::int32_t p = c.campi.leggi_int32();
   v.valore_c = p;
-  if (c.fuori_percorso(p, true, 800)) return esito_riga::fine_ciclo;
-  if (p % metri_per_cella != 0) return c.rifiuta(stato_stazione_non_multipla, p);
+  if (c.fuori_percorso(p, true, 800)) {
+    conserva();
+    return esito_riga::fine_ciclo;
+  }
+  if (p % metri_per_cella != 0) return rifiuta(stato_stazione_non_multipla, p);
   v.categoria = c.campi.leggi_uint8();
   const std::int32_t lunghezza = c.campi.leggi_int32();
-  if (lunghezza % 100 != 0) return c.rifiuta(stato_lunghezza_stazione, p);
-  leggi_colonne(c.campi, v);
+  if (lunghezza % 100 != 0) return rifiuta(stato_lunghezza_stazione, p);
+  try {
+    leggi_colonne(c.campi, v);
+  } catch (const errore_lettura&) {
+    // The error exit leaves the columns read before the failing one.
+    conserva();
+    throw;
+  }
   area_stazione(v, lunghezza);
   if (lunghezza < 600) v.byte4 = 0;
   if (k == 1) v.byte3 = v.byte4 = 0;
@@ -86,20 +111,24 @@ esito_riga riga_stazione(contesto_lettura& c) {
   // The 800 m left by the bound test is not enough for a long station near
   // the end of the route: its stop point must still fall on a route cell.
   if (tipo_con_fermata(v.categoria) && arrotonda(fine_area - 1) > s.fine_percorso)
-    return c.rifiuta(stato_fuori_percorso, p);
+    return rifiuta(stato_fuori_percorso, p);
+  if (tipo_con_fermata(v.categoria) && !(fine_area - 1 > 1))
+    return rifiuta(stato_fermata_iniziale, std::nullopt);
+  if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b)
+    return rifiuta(stato_stazione_vicina, p);
+  if (!riga_libera) return c.rifiuta(stato_stazioni_troppe);
+
   if (tipo_con_preavvisi(v.categoria)) {
     for (int h = 1; h <= 4; ++h)
       if (fine_area - h - 1 > 1)
         s.cella_in(arrotonda(fine_area - h - 1)).preavviso = static_cast<std::uint8_t>(80 + h);
   }
   if (tipo_con_fermata(v.categoria)) {
-    if (!(fine_area - 1 > 1)) return c.rifiuta(stato_fermata_iniziale);
     cella& fermata_cella = s.cella_in(arrotonda(fine_area - 1));
     fermata_cella.tipo_cella = tipo_oggetto::fermata;
     fermata_cella.valore1 = static_cast<std::int16_t>(k);
   }
-  if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b)
-    return c.rifiuta(stato_stazione_vicina, p);
+  conserva();
   s.numero_stazioni = k;
   c.contatore_stazioni = k + 1;
   if (c.contatore_stazioni >= c.voce_cartello) return c.rifiuta(stato_stazioni_troppe);

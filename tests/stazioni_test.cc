@@ -127,6 +127,33 @@ TEST(Stazioni, StationRowsMayNotReachTheSignRows) {
   EXPECT_EQ(leggi_copioni(copione_linea(cartelli), copione_treno(molte(75))).s.codice_errore, 0);
 }
 
+TEST(Stazioni, ARefusedStationChangesNothingReadBeforeIt) {
+  // Eighty signs take the item rows down to row 1: the first station has no
+  // row left and must not overwrite the last sign's text.
+  std::string cartelli;
+  for (int n = 0; n < 80; ++n)
+    cartelli += "cartello indicatore, " + std::to_string(500 + 100 * n) + ", S" +
+                std::to_string(n) + "\r\n";
+  lettura_prova esito =
+      leggi_copioni(copione_linea(cartelli), copione_treno(stazione(30000, 12, 300)));
+  EXPECT_EQ(esito.s.codice_errore, 10);
+  EXPECT_EQ(esito.s.voci[1].testo, "S79");
+  EXPECT_EQ(esito.s.voci[1].valore_c, 0);
+  EXPECT_EQ(descrivi_celle(esito.s, 595, 610), "") << "no stop point, no marker";
+
+  // A station refused as too close to the one before places no stop point
+  // over an earlier signal and no marker over the signal's markers.
+  // The signal's cell 13 is where the refused station's stop point would go.
+  const std::string segnale = "segnale, 600, 2, 4, 1, 0, 0, 0, 0, 0, 0, 0\r\n";
+  const std::string prima = descrivi_celle(
+      leggi_copioni(copione_linea(), copione_treno(stazione(0, 12, 300) + segnale)).s, 2, 25);
+  esito = leggi_copioni(copione_linea(),
+                        copione_treno(stazione(0, 12, 300) + segnale + stazione(550, 12, 300)));
+  EXPECT_EQ(esito.s.codice_errore, 22);
+  EXPECT_EQ(descrivi_celle(esito.s, 2, 25), prima);
+  EXPECT_EQ(esito.s.voci[2].valore_c, 550) << "the refused row keeps what was read of it";
+}
+
 TEST(Stazioni, StopPointReplacesASignalButNotTheOtherWay) {
   std::string segnale = "segnale, 1000, 2, 4, 1, 0, 0, 0, 0, 0, 0, 0\r\n";
   scenario s = leggi_copioni(copione_linea(), copione_treno(segnale + stazione(950, 12, 300))).s;
