@@ -20,6 +20,14 @@ enum class esito_riga {
   fine_lettura,  // a refused row: the reader stops at once
 };
 
+// The value that opened a stretch of speed limit or adhesion, with the
+// field it was read from: it is stored only when the next row closes the
+// stretch.
+struct valore_stretto {
+  std::int32_t valore = 0;
+  luogo_campo campo;
+};
+
 struct contesto_lettura {
   contesto_lettura(scenario& store, std::string nome_file, std::string contenuto);
 
@@ -36,9 +44,9 @@ struct contesto_lettura {
 
   // Train script.
   std::int32_t indice_velocita = 0;
-  std::int32_t velocita_precedente = 0;
+  valore_stretto velocita_precedente;
   std::int32_t indice_aderenza = 0;
-  std::int32_t aderenza_precedente = 0;
+  valore_stretto aderenza_precedente;
   std::int32_t contatore_stazioni = 1;
 
   // Reads the next candidate keyword field into riga and notes its place.

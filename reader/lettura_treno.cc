@@ -8,30 +8,34 @@
 namespace compattatore {
 namespace {
 
-// Speed limits are stored as a fifth of the speed, in one byte.
-std::uint8_t valore_velocita(std::int32_t velocita) {
-  std::int64_t quinto = arrotonda(velocita / 5.0);
+// Speed limits are stored as a fifth of the speed, in one byte. The value
+// is stored when the next row closes its stretch; one that does not fit is
+// shown at the field that gave it.
+std::uint8_t valore_velocita(const valore_stretto& velocita) {
+  std::int64_t quinto = arrotonda(velocita.valore / 5.0);
   if (quinto < 0 || quinto > 255)
-    throw errore_lettura("the speed limit " + std::to_string(velocita) +
-                         " km/h does not fit the cell (0 to 1277 km/h)");
+    throw errore_lettura("the speed limit " + std::to_string(velocita.valore) +
+                             " km/h does not fit the cell (0 to 1277 km/h)",
+                         velocita.campo);
   return static_cast<std::uint8_t>(quinto);
 }
 
-std::uint8_t valore_aderenza(std::int32_t aderenza) {
-  return static_cast<std::uint8_t>(aderenza);
+std::uint8_t valore_aderenza(const valore_stretto& aderenza) {
+  return static_cast<std::uint8_t>(aderenza.valore);
 }
 
 template <typename Valore>
-esito_riga riga_stretto(contesto_lettura& c, std::int32_t& indice, std::int32_t& precedente,
+esito_riga riga_stretto(contesto_lettura& c, std::int32_t& indice, valore_stretto& precedente,
                         std::int64_t ultima, std::uint8_t cella::*campo, Valore valore) {
   std::int32_t p = c.campi.leggi_int32();
   std::int32_t v = c.campi.leggi_int32();
+  const luogo_campo campo_valore = c.campi.luogo();
   if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
   std::int64_t n = indice_cella(p);
   if (n > 0)
     riempi_celle(indice, n, ultima,
                  [&](std::int32_t i) { c.s.cella_in(i).*campo = valore(precedente); });
-  precedente = v;
+  precedente = {v, campo_valore};
   return esito_riga::continua;
 }
 
