@@ -1,5 +1,6 @@
 #include "app/diagnostica.h"
 
+#include "reader/testo_mostrabile.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -14,7 +15,7 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
   testo += " (status " + std::to_string(stato.codice);
   if (stato.posizione) testo += ", position " + std::to_string(*stato.posizione) + " m";
   testo += ")";
-  if (luogo.riga > 0) testo += "\n    " + luogo.testo_riga;
+  if (luogo.riga > 0) testo += "\n    " + testo_mostrabile(luogo.testo_riga);
   return testo;
 }
 

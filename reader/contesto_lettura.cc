@@ -1,5 +1,6 @@
 #include "reader/contesto_lettura.h"
 
+#include "reader/testo_mostrabile.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -32,7 +33,7 @@ bool contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_nel_per
 
 void contesto_lettura::annota_luogo() {
   s.luogo_errore() = {nome_file, luogo_riga.riga, luogo_riga.colonna,
-                      campi.testo_riga(luogo_riga.riga), ""};
+                      campi.testo_riga(luogo_riga.riga, larghezza_mostrata + 1), ""};
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #include "reader/lettore_campi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
+
+#include "reader/testo_mostrabile.h"
 
 namespace compattatore {
 namespace {
@@ -78,7 +81,7 @@ std::int64_t lettore_campi::leggi_numero(std::int64_t minimo, std::int64_t massi
   }
   if (cifre.empty()) return 0;
 
-  const std::string mostrato(cifre);
+  const std::string mostrato = testo_mostrabile(cifre);
   bool negativo = cifre.front() == '-';
   if (cifre.front() == '+' || cifre.front() == '-') cifre.remove_prefix(1);
   bool solo_cifre = !cifre.empty();
@@ -106,7 +109,7 @@ std::uint8_t lettore_campi::leggi_uint8() {
   return static_cast<std::uint8_t>(leggi_numero(0, UINT8_MAX, "8-bit"));
 }
 
-std::string lettore_campi::testo_riga(int riga) const {
+std::string lettore_campi::testo_riga(int riga, std::size_t massimo) const {
   std::size_t inizio = 0;
   for (int n = 1; n < riga && inizio < testo_.size(); ++n) {
     while (inizio < testo_.size() && !fine_riga(testo_[inizio])) ++inizio;
@@ -118,7 +121,7 @@ std::string lettore_campi::testo_riga(int riga) const {
   }
   std::size_t fine_testo = inizio;
   while (fine_testo < testo_.size() && !fine_riga(testo_[fine_testo])) ++fine_testo;
-  return testo_.substr(inizio, fine_testo - inizio);
+  return testo_.substr(inizio, std::min(fine_testo - inizio, massimo));
 }
 
 }  // namespace compattatore

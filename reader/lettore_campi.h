@@ -55,8 +55,9 @@ class lettore_campi {
   // Where the field returned last begins.
   const luogo_campo& luogo() const { return luogo_; }
 
-  // The text of a line of the script, without its line end.
-  std::string testo_riga(int riga) const;
+  // The text of a line of the script, without its line end; at most
+  // `massimo` bytes of it.
+  std::string testo_riga(int riga, std::size_t massimo = std::string::npos) const;
 
  private:
   std::int64_t leggi_numero(std::int64_t minimo, std::int64_t massimo, const char* campo);

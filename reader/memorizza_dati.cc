@@ -5,6 +5,7 @@
 #include "reader/contesto_lettura.h"
 #include "reader/gestori_righe.h"
 #include "reader/parole_chiave.h"
+#include "reader/testo_mostrabile.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -118,7 +119,8 @@ void annota_progressive(lettura& l, const std::array<luogo_campo, 3>& luoghi) {
     if (da < 0 || luoghi[static_cast<std::size_t>(da)].riga == 0) continue;
     const luogo_campo& luogo = luoghi[static_cast<std::size_t>(da)];
     l.luoghi_progressive[static_cast<std::size_t>(n)] = {
-        l.aperto->nome_file, luogo.riga, luogo.colonna, l.aperto->campi.testo_riga(luogo.riga), ""};
+        l.aperto->nome_file, luogo.riga, luogo.colonna,
+        l.aperto->campi.testo_riga(luogo.riga, larghezza_mostrata + 1), ""};
   }
 }
 

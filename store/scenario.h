@@ -25,7 +25,7 @@ struct luogo_stato {
   std::string file;        // script file name, without folder
   int riga = 0;            // 1-based line of the row's keyword field
   int colonna = 0;         // 1-based column of that field
-  std::string testo_riga;  // the whole script line
+  std::string testo_riga;  // the script line, cut past the width a diagnostic shows
   std::string dettaglio;   // what exactly failed, for a read error
 };
 

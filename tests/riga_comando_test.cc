@@ -180,6 +180,34 @@ TEST(RigaComando, ReadErrorDiagnosticPointsAtTheField) {
                 "(status 25)\n    pendenza, 12x, 3\n");
 }
 
+TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
+  compilazione nul(copione_linea(std::string("pendenza, 1\0"
+                                             "2\x1b, 3\r\n",
+                                             18)),
+                   copione_treno());
+  EXPECT_EQ(nul.esito.errori,
+            nul.file("line.txt") +
+                ":4:11: error: the script could not be read: \"1\\02\\x1b\" is not a whole number "
+                "(status 25)\n    pendenza, 1\\02\\x1b, 3\n");
+
+  const std::string lunga = "cartello indicatore, 500, " + std::string(20000, 'x');
+  compilazione taglio(copione_linea("cartello indicatore, 480, A\r\n" + lunga + "\r\n"),
+                      copione_treno());
+  EXPECT_EQ(taglio.esito.errori, taglio.file("line.txt") +
+                                     ":5:1: error: the sign's cell already holds an object "
+                                     "(status 6, position 500 m)\n    " +
+                                     lunga.substr(0, 160) + "...\n");
+
+  // A text longer than an item row can hold is refused where it is read.
+  const std::string troppo = "cartello indicatore, 500, " + std::string(40000, 'x');
+  compilazione lungo(copione_linea(troppo + "\r\n"), copione_treno());
+  EXPECT_EQ(lungo.esito.errori,
+            lungo.file("line.txt") +
+                ":4:27: error: the script could not be read: a text of 40000 bytes does not fit "
+                "an item row (at most 32767) (status 25)\n    " +
+                troppo.substr(0, 160) + "...\n");
+}
+
 TEST(RigaComando, FatalNoticeWritesNoDataFile) {
   compilazione prova(copione_linea(), copione_treno(segnale(0)));
   EXPECT_EQ(prova.esito.stato, 1);
