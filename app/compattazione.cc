@@ -45,12 +45,26 @@ void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) 
   sostituisci_insieme(insieme, "data file");
 }
 
+namespace {
+
+// A script of the program's folder as the reader takes it: a script that
+// cannot be read is the reader's to report, as any failure of its reading.
+copione copione_della_cartella(const std::filesystem::path& file) {
+  try {
+    return {file.filename().string(), leggi_file(file), ""};
+  } catch (const errore_file& e) {
+    return {file.filename().string(), std::nullopt, e.what()};
+  }
+}
+
+}  // namespace
+
 esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
                                        const std::filesystem::path& cartella) {
   const auto file_linea = file_script_linea(cartella, s.nome_linea);
   const auto file_treno = file_script_treno(cartella, s.nome_linea, s.numero_treno);
-  const copione linea{file_linea.filename().string(), leggi_file(file_linea)};
-  const copione treno{file_treno.filename().string(), leggi_file(file_treno)};
+  const copione linea = copione_della_cartella(file_linea);
+  const copione treno = copione_della_cartella(file_treno);
 
   const esito_compattazione esito = compatta(s, j, linea, treno);
   // The line script is always done with; the train script only once the

@@ -129,8 +129,8 @@ int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std
   s.nome_linea = nome_valido(o.oppure("--line-name", nome_linea_incorporato), "--line-name");
   s.numero_treno =
       nome_valido(o.oppure("--train-number", numero_treno_incorporato), "--train-number");
-  const copione testo_linea{linea, leggi_copione(linea)};
-  const copione testo_treno{treno, leggi_copione(treno)};
+  const copione testo_linea{linea, leggi_copione(linea), ""};
+  const copione testo_treno{treno, leggi_copione(treno), ""};
   crea_cartella(uscita_dati);
 
   const std::int32_t j = o.segnali.count("--no-track-plan") ? 0 : 1;

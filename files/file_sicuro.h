@@ -52,7 +52,9 @@ void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std
 void sostituisci_file(const std::filesystem::path& file, std::string_view contenuto);
 
 // The whole content of a file, or nothing when no such file exists. Throws
-// errore_file when it exists but cannot be read.
+// errore_file when it cannot be read, with the system's reason, or when
+// what stands under its name is not a regular file (a folder, a FIFO, a
+// device).
 std::optional<std::string> leggi_file(const std::filesystem::path& file);
 
 // Deletes the file where it exists. Throws errore_file when it cannot.

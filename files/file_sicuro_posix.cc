@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "files/file_sicuro.h"
@@ -195,12 +193,32 @@ void sostituisci_file(const std::filesystem::path& file, std::string_view conten
 }
 
 std::optional<std::string> leggi_file(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw errore_file(file, "read", motivo_di_sistema(errno));
-  std::string contenuto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw errore_file(file, "read", motivo_di_sistema(errno));
+  // Opened without blocking, so that a FIFO in the file's place cannot hang
+  // the run before it is found not to be a regular file.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw errore_file(file, "read", motivo_di_sistema(errno));
+  }
+  struct chiudi_fd {
+    int fd;
+    ~chiudi_fd() { ::close(fd); }
+  } chiusura{fd};
+  struct stat info;
+  if (::fstat(fd, &info) != 0) throw errore_file(file, "read", motivo_di_sistema(errno));
+  if (!S_ISREG(info.st_mode)) throw errore_file(file, "read", "is not a regular file");
+  std::string contenuto;
+  if (info.st_size > 0) contenuto.reserve(static_cast<std::size_t>(info.st_size));
+  char pezzo[1 << 16];
+  for (;;) {
+    const ssize_t letti = ::read(fd, pezzo, sizeof pezzo);
+    if (letti == 0) break;
+    if (letti < 0) {
+      if (errno == EINTR) continue;
+      throw errore_file(file, "read", motivo_di_sistema(errno));
+    }
+    contenuto.append(pezzo, static_cast<std::size_t>(letti));
+  }
   return contenuto;
 }
 

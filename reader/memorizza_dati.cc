@@ -128,6 +128,7 @@ void annota_progressive(lettura& l, const std::array<luogo_campo, 3>& luoghi) {
 bool leggi_linea(lettura& l) {
   scenario& s = l.s;
   l.in_lettura = &l.linea;
+  if (!l.linea.guasto.empty()) throw errore_lettura(l.linea.guasto);
   if (!l.linea.testo) {
     l.ferma_linea(stato_linea_mancante);
     return false;
@@ -216,6 +217,7 @@ void leggi_treno(lettura& l) {
   const std::int32_t voce_cartello = l.aperto->voce_cartello;
   l.aperto.reset();
   l.in_lettura = &l.treno;
+  if (!l.treno.guasto.empty()) throw errore_lettura(l.treno.guasto);
   if (!l.treno.testo) throw errore_lettura("the train script is missing");
   contesto_lettura& c = l.apri(l.treno);
   c.voce_cartello = voce_cartello;

@@ -12,10 +12,13 @@
 namespace compattatore {
 
 // A script as the reader takes it: the name its statuses are placed in, and
-// its text, or none when the script does not exist.
+// its text, or none when the script does not exist. A script that exists but
+// could not be read has no text and says why: the reader takes its error
+// exit when it comes to it.
 struct copione {
   std::string nome;
   std::optional<std::string> testo;
+  std::string guasto;
 };
 
 struct esito_lettura {

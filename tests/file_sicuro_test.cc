@@ -3,7 +3,10 @@
 #include "files/file_sicuro.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "tests/cartella_temporanea.h"
 
@@ -46,6 +49,39 @@ TEST(FileSicuro, FailedRenameRemovesTheTemporaryFile) {
   EXPECT_EQ(cartella.elenco(), "occupied");
   EXPECT_TRUE(std::filesystem::is_directory(bersaglio / "inside"));
 }
+
+TEST(FileSicuro, WhatIsNotARegularFileIsNotReadAsOne) {
+  cartella_temporanea cartella;
+  const auto cartella_al_posto = cartella.percorso() / "folder.txt";
+  std::filesystem::create_directory(cartella_al_posto);
+  std::vector<std::filesystem::path> casi = {cartella_al_posto, "/dev/null"};
+#ifndef _WIN32
+  const auto fifo = cartella.percorso() / "fifo.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  casi.push_back(fifo);  // opened without waiting for a writer
+#endif
+  for (const auto& file : casi) {
+    try {
+      leggi_file(file);
+      ADD_FAILURE() << file << " must be refused";
+    } catch (const errore_file& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot read " + file.string() + ": is not a regular file");
+    }
+  }
+}
+
+#ifdef __linux__
+TEST(FileSicuro, AReadErrorIsReportedWithTheSystemsReason) {
+  // The process's own memory file is a regular file whose first page cannot
+  // be read.
+  try {
+    leggi_file("/proc/self/mem");
+    ADD_FAILURE() << "reading /proc/self/mem must fail";
+  } catch (const errore_file& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot read /proc/self/mem: Input/output error");
+  }
+}
+#endif
 
 TEST(FileSicuro, ReadAndDelete) {
   cartella_temporanea cartella;

@@ -19,8 +19,8 @@ class Incorporato : public testing::Test {
     s_ = new scenario;
     s_->nome_linea = nome_linea_incorporato;
     s_->numero_treno = numero_treno_incorporato;
-    esito_ = compatta(*s_, 1, {"Castoria_Belvento_linea.txt", righe_linea().testo()},
-                      {"Castoria_Belvento_46183-.txt", righe_treno().testo()});
+    esito_ = compatta(*s_, 1, {"Castoria_Belvento_linea.txt", righe_linea().testo(), ""},
+                      {"Castoria_Belvento_46183-.txt", righe_treno().testo(), ""});
   }
   static void TearDownTestSuite() { delete s_; }
 
