@@ -93,16 +93,17 @@ esito_riga riga_stazione(contesto_lettura& c) {
     return esito_riga::fine_ciclo;
   }
   if (p % metri_per_cella != 0) return rifiuta(stato_stazione_non_multipla, p);
-  v.categoria = c.campi.leggi_uint8();
-  const std::int32_t lunghezza = c.campi.leggi_int32();
-  if (lunghezza % 100 != 0) return rifiuta(stato_lunghezza_stazione, p);
+  std::int32_t lunghezza = 0;
   try {
-    leggi_colonne(c.campi, v);
+    v.categoria = c.campi.leggi_uint8();
+    lunghezza = c.campi.leggi_int32();
+    if (lunghezza % 100 == 0) leggi_colonne(c.campi, v);
   } catch (const errore_lettura&) {
-    // The error exit leaves the columns read before the failing one.
+    // The error exit leaves the fields read before the failing one.
     conserva();
     throw;
   }
+  if (lunghezza % 100 != 0) return rifiuta(stato_lunghezza_stazione, p);
   area_stazione(v, lunghezza);
   if (lunghezza < 600) v.byte4 = 0;
   if (k == 1) v.byte3 = v.byte4 = 0;

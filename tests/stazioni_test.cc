@@ -152,6 +152,11 @@ TEST(Stazioni, ARefusedStationChangesNothingReadBeforeIt) {
   EXPECT_EQ(esito.s.codice_errore, 22);
   EXPECT_EQ(descrivi_celle(esito.s, 2, 25), prima);
   EXPECT_EQ(esito.s.voci[2].valore_c, 550) << "the refused row keeps what was read of it";
+
+  // The error exit too keeps the fields read before the failing one.
+  esito = leggi_copioni(copione_linea(), copione_treno("stazione, 1800, 256, 300\r\n"));
+  EXPECT_EQ(esito.s.codice_errore, 25);
+  EXPECT_EQ(esito.s.voci[1].valore_c, 1800);
 }
 
 TEST(Stazioni, StopPointReplacesASignalButNotTheOtherWay) {
