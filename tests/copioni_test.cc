@@ -122,7 +122,9 @@ TEST(CopioneLinea, BoardRowsFollowTheirTable) {
   for (std::size_t i = 0; i < tavole.size(); ++i) {
     const tavola_indicatori& b = tavole[i];
     EXPECT_EQ(b.slot, 92 + static_cast<int>(i));
-    if (i > 0) EXPECT_GT(b.posizione, tavole[i - 1].posizione) << "boards in running order";
+    if (i > 0) {
+      EXPECT_GT(b.posizione, tavole[i - 1].posizione) << "boards in running order";
+    }
     // Before the signal-repetition stretch only the left-hand set is given;
     // within it the right-hand set repeats the left-hand one.
     if (b.posizione < 60100) {
