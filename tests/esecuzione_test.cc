@@ -228,6 +228,22 @@ TEST(Esecuzione, ADataFileThatCannotBeReplacedLeavesTheEarlierSetWhole) {
   }
 }
 
+TEST(Esecuzione, AFullDiskWhileWritingAnyDataFileLeavesTheEarlierSetWhole) {
+  // The scripts are read, not written, by the driver: the writes counted are
+  // those of the three data files, one each.
+  for (int scrittura = 1; scrittura <= 3; ++scrittura) {
+    corsa_diretta corsa(copione_linea(), copione_treno());
+    simula_disco_pieno(scrittura);
+    EXPECT_THROW(corsa.form.memorizza_percorso(1), errore_file) << scrittura;
+    simula_disco_pieno(0);
+    for (const char* file : {corsa.tracciato, corsa.voci, corsa.percorso})
+      EXPECT_EQ(corsa.dati(file), "earlier") << scrittura;
+    EXPECT_EQ(corsa.cartella.elenco(),
+              "Castoria_Belvento_46183.dat Castoria_Belvento_46183.sim Castoria_Belvento_linea.dat")
+        << "no temporary file and no script is left, write " << scrittura;
+  }
+}
+
 TEST(Esecuzione, AFileThatCannotBeWrittenStopsTheRunAndNamesIt) {
   cartella_temporanea cartella;
   piattaforma_prova piattaforma(cartella.percorso() / "missing-folder");
