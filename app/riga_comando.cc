@@ -7,8 +7,10 @@
 
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
+#include "app/scarico.h"
 #include "app/uscita.h"
 #include "compact/codice_gara.h"
+#include "compact/decodifica.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "scripts/copioni.h"
@@ -34,6 +36,10 @@ const char* const aiuto =
     "      --no-track-plan writes no track plan and skips the curve rows.\n"
     "  scripts --out FOLDER\n"
     "      Writes the built-in line and train scripts into FOLDER, to start from.\n"
+    "  dump FILE [--format json|csv]\n"
+    "      Decodes a data file (NAME_linea.dat, NAME_NUMBER.sim or NAME_NUMBER.dat)\n"
+    "      into named fields; a file that does not follow its layout is refused\n"
+    "      with the byte offset and what was expected there (exit status 1).\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"
@@ -52,10 +58,12 @@ class errore_uso : public std::runtime_error {
 struct opzioni {
   std::map<std::string, std::string> valori;
   std::map<std::string, bool> segnali;
+  std::vector<std::string> posizionali;
 
   static opzioni leggi(const std::vector<std::string>& argomenti,
                        const std::vector<std::string>& con_valore,
-                       const std::vector<std::string>& senza_valore) {
+                       const std::vector<std::string>& senza_valore,
+                       std::size_t posizionali_ammessi = 0) {
     opzioni o;
     for (std::size_t i = 1; i < argomenti.size(); ++i) {
       const std::string& nome = argomenti[i];
@@ -64,6 +72,10 @@ struct opzioni {
         o.valori[nome] = argomenti[++i];
       } else if (std::find(senza_valore.begin(), senza_valore.end(), nome) != senza_valore.end()) {
         o.segnali[nome] = true;
+      } else if (nome.rfind("-", 0) != 0 || nome == "-") {
+        if (o.posizionali.size() == posizionali_ammessi)
+          throw errore_uso("unexpected argument '" + nome + "' for " + argomenti[0]);
+        o.posizionali.push_back(nome);
       } else {
         throw errore_uso("unknown option '" + nome + "' for " + argomenti[0]);
       }
@@ -161,6 +173,27 @@ int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std
   return s.codice_errore != 0 ? uscita_rifiuto : uscita_riuscita;
 }
 
+int scarica_file(const std::vector<std::string>& argomenti, std::ostream& uscita,
+                 std::ostream& errori) {
+  opzioni o = opzioni::leggi(argomenti, {"--format"}, {}, 1);
+  if (o.posizionali.empty()) throw errore_uso("missing the data file to dump");
+  const std::string& file = o.posizionali[0];
+  const std::string forma = o.oppure("--format", "json");
+  if (forma != "json" && forma != "csv") throw errore_uso("--format must be json or csv");
+  if (riconosci_file_dati(file) == tipo_file_dati::sconosciuto)
+    throw errore_uso("'" + file +
+                     "' is no data file: expected NAME_linea.dat, NAME_NUMBER.sim or "
+                     "NAME_NUMBER.dat");
+  const std::string byte = leggi_copione(file);
+  try {
+    uscita << scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
+  } catch (const errore_decodifica& e) {
+    errori << "compattatore-cli: " << file << ": cannot decode: " << e.what() << '\n';
+    return uscita_rifiuto;
+  }
+  return uscita_riuscita;
+}
+
 int scrivi_copioni(const std::vector<std::string>& argomenti, std::ostream& uscita) {
   opzioni o = opzioni::leggi(argomenti, {"--out"}, {});
   const std::filesystem::path cartella = o.richiesto("--out");
@@ -190,6 +223,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
     }
     if (comando == "compile") return compila(argomenti, uscita, errori);
     if (comando == "scripts") return scrivi_copioni(argomenti, uscita);
+    if (comando == "dump") return scarica_file(argomenti, uscita, errori);
     throw errore_uso("unknown command '" + comando + "'");
   } catch (const errore_uso& e) {
     errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";

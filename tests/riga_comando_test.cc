@@ -232,3 +232,48 @@ TEST(RigaComando, UsageAndFileErrors) {
 
 }  // namespace
 }  // namespace compattatore
+
+namespace compattatore {
+namespace {
+
+TEST(RigaComando, DumpDecodesOrRefusesWithNothingHalfPrinted) {
+  compilazione prova(copione_linea(), copione_treno());
+  ASSERT_EQ(prova.esito.stato, 0) << prova.esito.errori;
+  const std::string celle = prova.file("out/Castoria_Belvento_46183.dat");
+  esito_cli json = cli({"dump", celle});
+  EXPECT_EQ(json.stato, 0) << json.errori;
+  EXPECT_EQ(json.uscita.rfind("{\n  \"file\": \"Castoria_Belvento_46183.dat\",", 0), 0u);
+  esito_cli csv = cli({"dump", "--format", "csv", prova.file("out/Castoria_Belvento_46183.sim")});
+  EXPECT_EQ(csv.stato, 0) << csv.errori;
+  EXPECT_EQ(csv.uscita.rfind("row,role,categoria,", 0), 0u);
+
+  // Cut inside the last cell: the first 1980 cells would decode, yet none is shown.
+  const std::string byte = *leggi_file(celle);
+  sostituisci_file(celle, byte.substr(0, byte.size() - 3));
+  esito_cli tagliato = cli({"dump", celle});
+  EXPECT_EQ(tagliato.stato, 1);
+  EXPECT_EQ(tagliato.uscita, "");
+  EXPECT_EQ(tagliato.errori, "compattatore-cli: " + celle +
+                                 ": cannot decode: at byte 29700: expected a whole 15-byte route "
+                                 "cell, found 12 bytes\n");
+
+  struct caso {
+    std::vector<std::string> argomenti;
+    std::string messaggio;
+  } errori[] = {
+      {{"dump"}, "missing the data file to dump"},
+      {{"dump", celle, "--format", "xml"}, "--format must be json or csv"},
+      {{"dump", prova.file("line.txt")}, "is no data file"},
+      {{"dump", celle, celle}, "unexpected argument"},
+      {{"dump", prova.file("none.sim")}, "no such file"},
+  };
+  for (const caso& c : errori) {
+    esito_cli esito = cli(c.argomenti);
+    EXPECT_EQ(esito.stato, 2) << testing::PrintToString(c.argomenti);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_NE(esito.errori.find(c.messaggio), std::string::npos) << esito.errori;
+  }
+}
+
+}  // namespace
+}  // namespace compattatore
