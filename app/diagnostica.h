@@ -15,4 +15,7 @@ namespace compattatore {
 // `file_senza_luogo`, the script whose rows placed the objects.
 std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo);
 
+// The stamp's fatal notice (1250 or 1251), told as the author's fault it is.
+std::string avviso_fatale(int avviso);
+
 }  // namespace compattatore

@@ -9,6 +9,7 @@
 #include "app/diagnostica.h"
 #include "app/scarico.h"
 #include "app/uscita.h"
+#include "app/verifica.h"
 #include "compact/codice_gara.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
@@ -36,6 +37,10 @@ const char* const aiuto =
     "      --no-track-plan writes no track plan and skips the curve rows.\n"
     "  scripts --out FOLDER\n"
     "      Writes the built-in line and train scripts into FOLDER, to start from.\n"
+    "  check --line LINE_SCRIPT --train TRAIN_SCRIPT\n"
+    "          [--line-name NAME] [--train-number NUMBER]\n"
+    "      Reports every refused row of both scripts in one run, each as\n"
+    "      FILE:LINE:COLUMN: error: ..., then a summary by status; writes no file.\n"
     "  dump FILE [--format json|csv]\n"
     "      Decodes a data file (NAME_linea.dat, NAME_NUMBER.sim or NAME_NUMBER.dat)\n"
     "      into named fields; a file that does not follow its layout is refused\n"
@@ -122,13 +127,6 @@ std::string conteggio(int quanti, const char* cosa) {
   return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
 }
 
-std::string avviso_fatale(int avviso) {
-  const char* valore = avviso == avviso_marcatore_occupato ? "first" : "second";
-  const char* uso = avviso == avviso_marcatore_occupato ? "route-cell marker" : "scenario code";
-  return "Errore n. " + std::to_string(avviso) + ": route cell 1 already holds an object with a " +
-         valore + " value, where the " + uso + " goes; no data file written";
-}
-
 int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std::ostream& errori) {
   opzioni o =
       opzioni::leggi(argomenti, {"--line", "--train", "--out", "--line-name", "--train-number"},
@@ -171,6 +169,20 @@ int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std
          << conteggio(s.numero_stazioni, "station") << ", " << conteggio(segnali, "signal")
          << "; wrote " << scritti << '\n';
   return s.codice_errore != 0 ? uscita_rifiuto : uscita_riuscita;
+}
+
+int controlla(const std::vector<std::string>& argomenti, std::ostream& errori) {
+  opzioni o = opzioni::leggi(argomenti, {"--line", "--train", "--line-name", "--train-number"}, {});
+  const std::string linea = o.richiesto("--line");
+  const std::string treno = o.richiesto("--train");
+  const std::string nome =
+      nome_valido(o.oppure("--line-name", nome_linea_incorporato), "--line-name");
+  const std::string numero =
+      nome_valido(o.oppure("--train-number", numero_treno_incorporato), "--train-number");
+  const esito_verifica esito =
+      verifica(nome, numero, {linea, leggi_copione(linea)}, {treno, leggi_copione(treno)});
+  errori << testo_verifica(esito, treno);
+  return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
 }
 
 int scarica_file(const std::vector<std::string>& argomenti, std::ostream& uscita,
@@ -223,6 +235,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
     }
     if (comando == "compile") return compila(argomenti, uscita, errori);
     if (comando == "scripts") return scrivi_copioni(argomenti, uscita);
+    if (comando == "check") return controlla(argomenti, errori);
     if (comando == "dump") return scarica_file(argomenti, uscita, errori);
     throw errore_uso("unknown command '" + comando + "'");
   } catch (const errore_uso& e) {
