@@ -14,6 +14,7 @@
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
+#include "report/pagina.h"
 #include "scripts/copioni.h"
 #include "store/tabella_righe.h"
 
@@ -41,6 +42,11 @@ const char* const aiuto =
     "          [--line-name NAME] [--train-number NUMBER]\n"
     "      Reports every refused row of both scripts in one run, each as\n"
     "      FILE:LINE:COLUMN: error: ..., then a summary by status; writes no file.\n"
+    "  report --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
+    "          [--line-name NAME] [--train-number NUMBER]\n"
+    "      Draws the scenario as one self-contained HTML page: track plan,\n"
+    "      profile, speed and adhesion, stations, signals and the timetable,\n"
+    "      with the diagnostics of check at the top when there are any.\n"
     "  dump FILE [--format json|csv]\n"
     "      Decodes a data file (NAME_linea.dat, NAME_NUMBER.sim or NAME_NUMBER.dat)\n"
     "      into named fields; a file that does not follow its layout is refused\n"
@@ -185,6 +191,25 @@ int controlla(const std::vector<std::string>& argomenti, std::ostream& errori) {
   return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
 }
 
+int disegna(const std::vector<std::string>& argomenti, std::ostream& uscita, std::ostream& errori) {
+  opzioni o = opzioni::leggi(argomenti,
+                             {"--line", "--train", "--out", "--line-name", "--train-number"}, {});
+  const std::string linea = o.richiesto("--line");
+  const std::string treno = o.richiesto("--train");
+  const std::filesystem::path pagina = o.richiesto("--out");
+  const std::string nome =
+      nome_valido(o.oppure("--line-name", nome_linea_incorporato), "--line-name");
+  const std::string numero =
+      nome_valido(o.oppure("--train-number", numero_treno_incorporato), "--train-number");
+  const esito_verifica esito =
+      verifica(nome, numero, {linea, leggi_copione(linea)}, {treno, leggi_copione(treno)});
+  const std::string diagnostiche = testo_verifica(esito, treno);
+  errori << diagnostiche;
+  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche));
+  uscita << "wrote " << pagina.string() << '\n';
+  return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
+}
+
 int scarica_file(const std::vector<std::string>& argomenti, std::ostream& uscita,
                  std::ostream& errori) {
   opzioni o = opzioni::leggi(argomenti, {"--format"}, {}, 1);
@@ -236,6 +261,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
     if (comando == "compile") return compila(argomenti, uscita, errori);
     if (comando == "scripts") return scrivi_copioni(argomenti, uscita);
     if (comando == "check") return controlla(argomenti, errori);
+    if (comando == "report") return disegna(argomenti, uscita, errori);
     if (comando == "dump") return scarica_file(argomenti, uscita, errori);
     throw errore_uso("unknown command '" + comando + "'");
   } catch (const errore_uso& e) {
