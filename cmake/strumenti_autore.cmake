@@ -5,3 +5,7 @@ target_sources(compattatore_lib PRIVATE ${COMPATTATORE_RAPPORTO})
 
 find_package(nlohmann_json 3 REQUIRED)
 target_link_libraries(compattatore_lib PUBLIC nlohmann_json::nlohmann_json)
+
+# The command line of the authoring tool.
+find_package(CLI11 REQUIRED)
+target_link_libraries(compattatore_lib PUBLIC CLI11::CLI11)

@@ -203,11 +203,13 @@ TEST(RigaComando, UsageAndFileErrors) {
     int stato;
     std::string messaggio;
   } casi[] = {
-      {{}, 2, "no command given"},
+      {{}, 2, "A subcommand is required"},
       {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
-      {{"compile", "--line", linea}, 2, "missing --train"},
-      {{"compile", "--line"}, 2, "--line needs a value"},
-      {{"compile", "--speed", "9"}, 2, "unknown option '--speed'"},
+      {{"compile", "--line", linea}, 2, "--train is required"},
+      {{"compile", "--line"}, 2, "--line: 1 required LINE_SCRIPT missing"},
+      {{"compile", "--line", linea, "--train", linea, "--out", "x", "--speed", "9"},
+       2,
+       "were not expected: 9 --speed"},
       {{"compile", "--line", linea, "--train", linea + ".missing", "--out", "x"},
        2,
        "cannot read " + linea + ".missing: no such file"},
@@ -218,7 +220,7 @@ TEST(RigaComando, UsageAndFileErrors) {
       {{"compile", "--line", linea, "--train", linea, "--out", "x", "--line-name", "../up"},
        2,
        "--line-name must be printable ASCII without '/' or '\\'"},
-      {{"scripts"}, 2, "missing --out"},
+      {{"scripts"}, 2, "--out is required"},
   };
   for (const caso& c : casi) {
     esito_cli esito = cli(c.argomenti);
@@ -227,6 +229,17 @@ TEST(RigaComando, UsageAndFileErrors) {
   }
   EXPECT_EQ(cli({"--help"}).stato, 0);
   EXPECT_NE(cli({"--help"}).uscita.find("compile --line LINE_SCRIPT"), std::string::npos);
+  // Every command has its own help, naming its options, with exit status 0.
+  for (const char* comando : {"compile", "check", "report", "dump", "scripts"}) {
+    esito_cli aiuto = cli({comando, "--help"});
+    EXPECT_EQ(aiuto.stato, 0) << comando;
+    EXPECT_NE(aiuto.uscita.find(std::string("Usage: compattatore-cli ") + comando),
+              std::string::npos)
+        << aiuto.uscita;
+    EXPECT_NE(aiuto.uscita.find("Exit status:"), std::string::npos) << aiuto.uscita;
+  }
+  EXPECT_NE(cli({"compile", "--help"}).uscita.find("--no-track-plan"), std::string::npos);
+  EXPECT_NE(cli({"dump", "--help"}).uscita.find("--format"), std::string::npos);
   EXPECT_EQ(cli({"--version"}).uscita, "compattatore-cli 1.0.0\n");
 }
 
@@ -261,10 +274,10 @@ TEST(RigaComando, DumpDecodesOrRefusesWithNothingHalfPrinted) {
     std::vector<std::string> argomenti;
     std::string messaggio;
   } errori[] = {
-      {{"dump"}, "missing the data file to dump"},
-      {{"dump", celle, "--format", "xml"}, "--format must be json or csv"},
+      {{"dump"}, "FILE is required"},
+      {{"dump", celle, "--format", "xml"}, "--format: xml not in {json,csv}"},
       {{"dump", prova.file("line.txt")}, "is no data file"},
-      {{"dump", celle, celle}, "unexpected argument"},
+      {{"dump", celle, celle}, "The following argument was not expected"},
       {{"dump", prova.file("none.sim")}, "no such file"},
   };
   for (const caso& c : errori) {
