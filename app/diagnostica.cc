@@ -19,6 +19,14 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
   return testo;
 }
 
+std::string diagnostica(const avviso& a, const char* livello) {
+  std::string testo = a.file;
+  if (a.riga > 0) testo += ":" + std::to_string(a.riga) + ":" + std::to_string(a.colonna);
+  testo += std::string(": ") + livello + ": " + a.messaggio;
+  if (a.riga > 0) testo += "\n    " + a.testo_riga;
+  return testo;
+}
+
 std::string avviso_fatale(int avviso) {
   const char* valore = avviso == avviso_marcatore_occupato ? "first" : "second";
   const char* uso = avviso == avviso_marcatore_occupato ? "route-cell marker" : "scenario code";

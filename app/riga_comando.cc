@@ -49,12 +49,14 @@ class errore_uso : public std::runtime_error {
 };
 
 std::string nome_valido(const std::string& nome, const std::string& opzione);
+std::string leggi_copione(const std::string& file);
 
 // The options of the commands that read both scripts.
 struct opzioni_copioni {
   std::string linea, treno;
   std::string nome_linea = nome_linea_incorporato;
   std::string numero_treno = numero_treno_incorporato;
+  std::string codifica;
 
   void aggiungi(CLI::App& comando) {
     comando.add_option("--line", linea, "the line script")->required()->type_name("LINE_SCRIPT");
@@ -65,11 +67,21 @@ struct opzioni_copioni {
     comando.add_option("--train-number", numero_treno, "the train number of the file names")
         ->type_name("NUMBER")
         ->capture_default_str();
+    comando
+        .add_option("--encoding", codifica,
+                    "the scripts' code page; by default a script that is valid UTF-8 with "
+                    "non-ASCII letters is read as UTF-8, any other as Windows-1252")
+        ->check(CLI::IsMember({"utf-8", "windows-1252"}));
   }
-  // The names checked, and both scripts read.
-  void valida() const {
+
+  // Both scripts read, in the reader's code page, with their warnings.
+  copioni_autore leggi() const {
     nome_valido(nome_linea, "--line-name");
     nome_valido(numero_treno, "--train-number");
+    const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
+                               : codifica == "windows-1252" ? codifica_copione::windows1252
+                                                            : codifica_copione::indovina;
+    return prepara_copioni({linea, leggi_copione(linea)}, {treno, leggi_copione(treno)}, c);
   }
 };
 
@@ -102,20 +114,25 @@ std::string conteggio(int quanti, const char* cosa) {
 
 int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
             bool senza_tracciato, std::ostream& uscita, std::ostream& errori) {
-  o.valida();
+  const copioni_autore copioni = o.leggi();
+  if (!copioni.errori.empty()) {
+    for (const avviso& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
+    errori << "compattatore-cli: no data file written\n";
+    return uscita_rifiuto;
+  }
   scenario s;
   s.nome_linea = o.nome_linea;
   s.numero_treno = o.numero_treno;
-  const copione testo_linea{o.linea, leggi_copione(o.linea)};
-  const copione testo_treno{o.treno, leggi_copione(o.treno)};
   crea_cartella(uscita_dati);
 
   const std::int32_t j = senza_tracciato ? 0 : 1;
-  const esito_compattazione esito = compatta(s, j, testo_linea, testo_treno);
+  const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
   if (esito.dati_pronti) scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
   for (const stato_registrato& stato : s.stati_registrati)
     errori << diagnostica(stato, o.treno) << '\n';
+  // Warnings tell, and change nothing of what is written or of the exit status.
+  for (const avviso& a : copioni.avvisi) errori << diagnostica(a, "warning") << '\n';
   if (esito.avviso != 0) {
     errori << "compattatore-cli: error: " << avviso_fatale(esito.avviso) << '\n';
     return uscita_rifiuto;
@@ -139,15 +156,13 @@ int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
 }
 
 esito_verifica verifica_copioni(const opzioni_copioni& o) {
-  o.valida();
-  return verifica(o.nome_linea, o.numero_treno, {o.linea, leggi_copione(o.linea)},
-                  {o.treno, leggi_copione(o.treno)});
+  return verifica(o.nome_linea, o.numero_treno, o.leggi());
 }
 
-int controlla(const opzioni_copioni& o, std::ostream& errori) {
+int controlla(const opzioni_copioni& o, bool severo, std::ostream& errori) {
   const esito_verifica esito = verifica_copioni(o);
   errori << testo_verifica(esito, o.treno);
-  return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
+  return esito.pulito(severo) ? uscita_riuscita : uscita_rifiuto;
 }
 
 int disegna(const opzioni_copioni& o, const std::filesystem::path& pagina, std::ostream& uscita,
@@ -197,7 +212,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
 
   opzioni_copioni copioni;
   std::string cartella, pagina, file, forma = "json";
-  bool senza_tracciato = false;
+  bool senza_tracciato = false, severo = false;
 
   CLI::App* compile = app.add_subcommand("compile", "Compile both scripts into the data files");
   copioni.aggiungi(*compile);
@@ -210,6 +225,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
   CLI::App* check = app.add_subcommand(
       "check", "Report every refused row of both scripts at once; write no file");
   copioni.aggiungi(*check);
+  check->add_flag("--strict", severo, "count warnings as errors");
 
   CLI::App* report =
       app.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
@@ -235,8 +251,10 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
       "2 usage error or a file that cannot be read or written.");
   check->footer(
       "\nAfter a refusal the scripts are read again without the refused row, until nothing\n"
-      "is refused; each row is told as FILE:LINE:COLUMN: error: ..., then a summary by status.\n"
-      "Exit status: 0 nothing to report, 1 any error, 2 usage error or an unreadable script.");
+      "is refused; each row is told as FILE:LINE:COLUMN: error: ..., then the warnings and a\n"
+      "summary by status.\n"
+      "Exit status: 0 no error (and, with --strict, no warning), 1 any error, 2 usage error or\n"
+      "an unreadable script.");
   report->footer(
       "\nTrack plan, profile, speed and adhesion, stations and signals on one kilometre axis,\n"
       "and the timetable; the diagnostics of check at the top when there are any.\n"
@@ -279,7 +297,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
 
   try {
     if (compile->parsed()) return compila(copioni, cartella, senza_tracciato, uscita, errori);
-    if (check->parsed()) return controlla(copioni, errori);
+    if (check->parsed()) return controlla(copioni, severo, errori);
     if (report->parsed()) return disegna(copioni, pagina, uscita, errori);
     if (dump->parsed()) return scarica_file(file, forma, uscita, errori);
     if (scripts->parsed()) return scrivi_copioni(cartella, uscita);

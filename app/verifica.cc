@@ -82,17 +82,46 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
   return v;
 }
 
+copioni_autore prepara_copioni(const copione& linea, const copione& treno,
+                               codifica_copione codifica) {
+  copioni_autore c{linea, treno, {}, {}};
+  for (copione* script : {&c.linea, &c.treno}) {
+    if (!script->testo) continue;
+    esito_codifica e = converti_copione(script->nome, *script->testo, codifica);
+    if (e.errore)
+      c.errori.push_back(*e.errore);
+    else
+      script->testo = std::move(e.testo);
+  }
+  c.avvisi = avvisi_copioni(c.linea, c.treno);
+  return c;
+}
+
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copioni_autore& copioni) {
+  esito_verifica v = verifica(nome_linea, numero_treno, copioni.linea, copioni.treno);
+  v.errori_codifica = copioni.errori;
+  v.avvisi = copioni.avvisi;
+  return v;
+}
+
 std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno) {
   std::string t;
+  for (const avviso& a : esito.errori_codifica) t += diagnostica(a, "error") + "\n";
   for (const stato_registrato& stato : esito.rifiuti) t += diagnostica(stato, file_treno) + "\n";
   for (const std::string& nota : esito.non_letti) t += nota + "\n";
   if (esito.avviso != 0) t += file_treno + ": error: " + avviso_fatale(esito.avviso) + "\n";
-  if (esito.rifiuti.empty() && esito.avviso == 0 && esito.non_letti.empty()) return t;
+  for (const avviso& a : esito.avvisi) t += diagnostica(a, "warning") + "\n";
+  if (esito.pulito(true)) return t;
 
   std::map<int, std::size_t> per_stato;
   for (const stato_registrato& stato : esito.rifiuti) ++per_stato[stato.codice];
-  t += "check: " + conteggio(esito.rifiuti.size() + (esito.avviso != 0), "error");
+  t += "check: " + conteggio(static_cast<std::size_t>(esito.numero_errori()), "error");
+  if (!esito.avvisi.empty()) t += ", " + conteggio(esito.avvisi.size(), "warning");
   t += "\n";
+  if (!esito.errori_codifica.empty())
+    t += "  encoding: " + std::to_string(esito.errori_codifica.size()) +
+         " (a character that Windows-1252 cannot hold)\n";
   for (const auto& [codice, quanti] : per_stato)
     t += "  status " + std::to_string(codice) + ": " + std::to_string(quanti) + " (" +
          significato_stato(codice) + ")\n";

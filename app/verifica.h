@@ -9,10 +9,24 @@
 #include <vector>
 
 #include "app/compattazione.h"
+#include "reader/avvisi.h"
 #include "reader/memorizza_dati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
+
+// Both scripts as an author's files hold them, in the reader's code page,
+// with what the conversion refused and what deserves a warning.
+struct copioni_autore {
+  copione linea, treno;
+  std::vector<avviso> errori;  // characters Windows-1252 cannot hold
+  std::vector<avviso> avvisi;
+};
+
+// Converts each script that exists (a refused one is kept as it was
+// written, to be read as Windows-1252) and looks for the warnings.
+copioni_autore prepara_copioni(const copione& linea, const copione& treno,
+                               codifica_copione codifica);
 
 struct esito_verifica {
   std::vector<stato_registrato> rifiuti;  // in the order the readings found them
@@ -24,7 +38,16 @@ struct esito_verifica {
   scenario finale;
   esito_compattazione esito_finale;
 
-  bool pulito() const { return rifiuti.empty() && avviso == 0 && non_letti.empty(); }
+  std::vector<compattatore::avviso> errori_codifica;
+  std::vector<compattatore::avviso> avvisi;
+
+  int numero_errori() const {
+    return static_cast<int>(rifiuti.size() + errori_codifica.size()) + (avviso != 0);
+  }
+  // With `severo`, warnings count as faults too.
+  bool pulito(bool severo = false) const {
+    return numero_errori() == 0 && non_letti.empty() && (!severo || avvisi.empty());
+  }
 };
 
 // The most rows left out before the check gives up on the rest.
@@ -32,10 +55,14 @@ inline constexpr int massimo_rifiuti = 1000;
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copione& linea, const copione& treno);
+// The same on an author's scripts, their conversion refusals and warnings kept.
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copioni_autore& copioni);
 
 // The diagnostics, one per refused row (FILE:LINE:COLUMN: error: ...), the
-// rows left unread, and a summary grouped by status with counts; empty when
-// there is nothing to say. file_treno names the statuses without a row.
+// rows left unread, the warnings, and a summary grouped by status with
+// counts; empty when there is nothing to say. file_treno names the statuses
+// without a row.
 std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno);
 
 // The line `riga` (1-based) of a script emptied, its line end kept; the text

@@ -133,7 +133,101 @@ TEST(Verifica, CommandExitsOneOnAnyFault) {
                                 uscita, errori),
             1);
   EXPECT_NE(errori.str().find("error: Errore n. 1250"), std::string::npos) << errori.str();
-  EXPECT_NE(errori.str().find("check: 1 error\n"), std::string::npos) << errori.str();
+  EXPECT_NE(errori.str().find("check: 1 error, 1 warning\n"), std::string::npos) << errori.str();
+}
+
+}  // namespace
+}  // namespace compattatore
+
+namespace compattatore {
+namespace {
+
+struct esito_cli {
+  int stato;
+  std::string uscita, errori;
+};
+
+// Runs a command on the two texts written as l.txt and t.txt of a fresh folder.
+struct sessione {
+  cartella_temporanea cartella;
+  sessione(const std::string& linea, const std::string& treno) {
+    sostituisci_file(file("l.txt"), linea);
+    sostituisci_file(file("t.txt"), treno);
+  }
+  std::string file(const std::string& nome) const { return (cartella.percorso() / nome).string(); }
+  esito_cli esegui(std::vector<std::string> argomenti) const {
+    for (std::string& a : argomenti)
+      if (a == "l.txt" || a == "t.txt" || a == "out") a = file(a);
+    std::ostringstream uscita, errori;
+    const int stato = esegui_riga_comando(argomenti, uscita, errori);
+    return {stato, uscita.str(), errori.str()};
+  }
+};
+
+const std::string stazione_nome(const std::string& nome) {
+  return "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, " + nome + "\r\n";
+}
+
+TEST(Verifica, WarningsChangeNothingOfCompileAndFailOnlyAStrictCheck) {
+  // "BORGO, NUOVO": the name is cut at the comma and "NUOVO" is read as a
+  // field of its own, which is no keyword.
+  sessione conta_virgola(copione_linea(), copione_treno(stazione_nome("BORGO, NUOVO")));
+  sessione senza_virgola(copione_linea(), copione_treno(stazione_nome("BORGO")));
+  const std::vector<std::string> compila = {"compile", "--line", "l.txt", "--train",
+                                            "t.txt",   "--out",  "out"};
+  const esito_cli con = conta_virgola.esegui(compila);
+  const esito_cli senza = senza_virgola.esegui(compila);
+  EXPECT_EQ(con.stato, 0);
+  EXPECT_NE(con.errori.find("t.txt:2:1: warning: text left over after the last field of the row: "
+                            "\"NUOVO\""),
+            std::string::npos)
+      << con.errori;
+  EXPECT_EQ(senza.errori, "");
+  for (const char* nome : {"Castoria_Belvento_linea.dat", "Castoria_Belvento_46183.sim",
+                           "Castoria_Belvento_46183.dat"})
+    EXPECT_TRUE(leggi_file(conta_virgola.file("out") + "/" + nome) ==
+                leggi_file(senza_virgola.file("out") + "/" + nome))
+        << nome;
+
+  const std::vector<std::string> controlla = {"check", "--line", "l.txt", "--train", "t.txt"};
+  const esito_cli check = conta_virgola.esegui(controlla);
+  EXPECT_EQ(check.stato, 0) << check.errori;
+  EXPECT_NE(check.errori.find("check: 0 errors, 1 warning\n"), std::string::npos) << check.errori;
+  std::vector<std::string> severo = controlla;
+  severo.push_back("--strict");
+  EXPECT_EQ(conta_virgola.esegui(severo).stato, 1);
+  EXPECT_EQ(senza_virgola.esegui(severo).stato, 0);
+}
+
+TEST(Verifica, Utf8ScriptsGiveWindows1252Texts) {
+  const std::vector<std::string> compila = {"compile", "--line", "l.txt", "--train",
+                                            "t.txt",   "--out",  "out"};
+  // UTF-8 "CITTÀ" becomes the Windows-1252 bytes the simulator reads.
+  sessione utf8(copione_linea(), copione_treno(stazione_nome("CITT\xc3\x80")));
+  ASSERT_EQ(utf8.esegui(compila).stato, 0);
+  const std::string voci = *leggi_file(utf8.file("out") + "/Castoria_Belvento_46183.sim");
+  EXPECT_NE(voci.find(std::string{'\x05', '\0'} + "CITT\xc0"), std::string::npos);
+
+  // Read as Windows-1252 on request, the same script keeps its two bytes.
+  std::vector<std::string> come_1252 = compila;
+  come_1252.insert(come_1252.end(), {"--encoding", "windows-1252"});
+  ASSERT_EQ(utf8.esegui(come_1252).stato, 0);
+  EXPECT_NE(leggi_file(utf8.file("out") + "/Castoria_Belvento_46183.sim")
+                ->find(std::string{'\x06', '\0'} + "CITT\xc3\x80"),
+            std::string::npos);
+
+  // A character Windows-1252 cannot hold is refused with its place; nothing is written.
+  sessione omega(copione_linea(), copione_treno(stazione_nome("\xce\xa9MEGA")));
+  const esito_cli rifiutato = omega.esegui(compila);
+  EXPECT_EQ(rifiutato.stato, 1);
+  EXPECT_NE(rifiutato.errori.find("t.txt:2:57: error: the character \"\xce\xa9\" has no place in "
+                                  "Windows-1252"),
+            std::string::npos)
+      << rifiutato.errori;
+  EXPECT_FALSE(std::filesystem::exists(omega.file("out") + "/Castoria_Belvento_46183.sim"));
+  const esito_cli check = omega.esegui({"check", "--line", "l.txt", "--train", "t.txt"});
+  EXPECT_EQ(check.stato, 1);
+  EXPECT_NE(check.errori.find("  encoding: 1"), std::string::npos) << check.errori;
 }
 
 }  // namespace
