@@ -132,6 +132,26 @@ std::string intestazione_csv(const json& oggetto) {
   return r + "\n";
 }
 
+// A JSON document written record by record, one record per line: a track
+// plan of a million metres would take hundreds of megabytes as one tree.
+class documento_json {
+ public:
+  documento_json(const std::string& file, const char* tipo, const char* elenco) {
+    testo_ = "{\n  \"file\": " + json(file).dump() + ",\n  \"kind\": " + json(tipo).dump() +
+             ",\n  \"" + elenco + "\": [";
+  }
+  void aggiungi(const json& record) {
+    testo_ += primo_ ? "\n    " : ",\n    ";
+    testo_ += record.dump();
+    primo_ = false;
+  }
+  std::string chiudi() { return testo_ + (primo_ ? "]\n}\n" : "\n  ]\n}\n"); }
+
+ private:
+  std::string testo_;
+  bool primo_ = true;
+};
+
 }  // namespace
 
 std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {
@@ -144,9 +164,9 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         for (std::size_t i = 0; i < celle.size(); ++i) t += record_csv(cella_json(i, celle[i]));
         return t;
       }
-      json d = {{"file", nome}, {"kind", "route cells"}, {"cells", json::array()}};
-      for (std::size_t i = 0; i < celle.size(); ++i) d["cells"].push_back(cella_json(i, celle[i]));
-      return d.dump(2) + "\n";
+      documento_json d(nome, "route cells", "cells");
+      for (std::size_t i = 0; i < celle.size(); ++i) d.aggiungi(cella_json(i, celle[i]));
+      return d.chiudi();
     }
     case tipo_file_dati::voci: {
       const auto voci = decodifica_voci(byte);
@@ -155,9 +175,9 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         for (int r = 0; r < numero_voci; ++r) t += record_csv(voce_json(r, voci[r]));
         return t;
       }
-      json d = {{"file", nome}, {"kind", "item table"}, {"rows", json::array()}};
-      for (int r = 0; r < numero_voci; ++r) d["rows"].push_back(voce_json(r, voci[r]));
-      return d.dump(2) + "\n";
+      documento_json d(nome, "item table", "rows");
+      for (int r = 0; r < numero_voci; ++r) d.aggiungi(voce_json(r, voci[r]));
+      return d.chiudi();
     }
     case tipo_file_dati::tracciato: {
       const profilo_tracciato p = decodifica_tracciato(byte);
@@ -171,18 +191,17 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         }
         return t;
       }
-      json d = {{"file", nome}, {"kind", "track plan"}, {"points", json::array()}};
-      json& punti = d["points"];
+      documento_json d(nome, "track plan", "points");
       for (std::int32_t m = 0; m < p.metri(); ++m) {
         const valore_profilo& x = p.at(m, coordinata_x);
         const valore_profilo& y = p.at(m, coordinata_y);
-        punti.push_back(json{{"metre", m},
-                             {"x", valore_json(x)},
-                             {"x_tag", nome_tag(x.tipo)},
-                             {"y", valore_json(y)},
-                             {"y_tag", nome_tag(y.tipo)}});
+        d.aggiungi(json{{"metre", m},
+                        {"x", valore_json(x)},
+                        {"x_tag", nome_tag(x.tipo)},
+                        {"y", valore_json(y)},
+                        {"y_tag", nome_tag(y.tipo)}});
       }
-      return d.dump(2) + "\n";
+      return d.chiudi();
     }
     case tipo_file_dati::sconosciuto:
       break;
