@@ -170,7 +170,7 @@ int disegna(const opzioni_copioni& o, const std::filesystem::path& pagina, std::
   const esito_verifica esito = verifica_copioni(o);
   const std::string diagnostiche = testo_verifica(esito, o.treno);
   errori << diagnostiche;
-  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche));
+  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche, !esito.pulito(false)));
   uscita << "wrote " << pagina.string() << '\n';
   return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
 }

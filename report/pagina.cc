@@ -503,6 +503,7 @@ h1 { font-size: 20px; margin: 8px 0 4px; }
 h2 { font-size: 16px; margin: 8px 0; }
 .facts { color: #4a5868; margin: 0; }
 .diagnostics { background: #fff1f0; border-top: 3px solid #c9302c; }
+.diagnostics.warnings { background: #fff8e6; border-top-color: #d08a00; }
 .diagnostics pre { white-space: pre-wrap; font-size: 12px; margin: 0; }
 .chart { overflow-x: auto; background: #fff; border-top: 1px solid #dde2e8; border-bottom: 1px solid #dde2e8; }
 svg { display: block; font-size: 11px; }
@@ -550,7 +551,7 @@ table.timetable { border-collapse: collapse; background: #fff; font-size: 13px; 
 
 }  // namespace
 
-std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche) {
+std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche, bool con_errori) {
   const std::string nome =
       testo_pagina(s.voci[voce_linea].testo.empty() ? s.nome_linea : s.voci[voce_linea].testo);
   const std::string treno =
@@ -578,9 +579,12 @@ std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche) 
   }
   t += "</header>\n";
   if (!diagnostiche.empty())
-    t += "<section class=\"diagnostics\">\n<h2>The scripts have faults: the page shows what was "
-         "read without the refused rows</h2>\n<pre>" +
-         html(diagnostiche) + "</pre>\n</section>\n";
+    t += std::string("<section class=\"diagnostics") + (con_errori ? "" : " warnings") +
+         "\">\n<h2>" +
+         (con_errori ? "The scripts have faults: the page shows what was read without the "
+                       "refused rows"
+                     : "Warnings") +
+         "</h2>\n<pre>" + html(diagnostiche) + "</pre>\n</section>\n";
   if (!d) return t + "</body>\n</html>\n";
   t += "<div class=\"chart\">\n" + d->svg() + "</div>\n";
   t += "<section class=\"legend\">"

@@ -127,6 +127,22 @@ TEST(Pagina, LongLineKeepsEveryMarkerAndThinsItsLines) {
   EXPECT_LT(p.size(), 4u << 20);
 }
 
+TEST(Pagina, WarningsAloneAreToldAsWarnings) {
+  const std::string linea = copione_linea();
+  const std::string treno =
+      copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO, NUOVO\r\n");
+  const esito_verifica v = verifica(
+      "Linea", "7",
+      prepara_copioni({"line.txt", linea}, {"train.txt", treno}, codifica_copione::indovina));
+  ASSERT_TRUE(v.pulito());
+  ASSERT_FALSE(v.pulito(true));
+  const std::string p = pagina_rapporto(v.finale, testo_verifica(v, "train.txt"), !v.pulito());
+  EXPECT_NE(p.find("<section class=\"diagnostics warnings\">\n<h2>Warnings</h2>"),
+            std::string::npos);
+  EXPECT_NE(p.find("train.txt:2:1: warning: text left over"), std::string::npos);
+  EXPECT_EQ(conta(p, "<g class=\"station "), 1u);
+}
+
 TEST(Pagina, RouteNeverSizedSaysSo) {
   const scenario s = compattato(righe({"[generale]", "sfondo uno, 1", "[fine]"}), copione_treno());
   const std::string p = pagina_rapporto(s, "line.txt: error: ...");
