@@ -269,7 +269,7 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
 
   // An unknown command is told as such, before any complaint about options.
   const auto comandi = app.get_subcommands({});
-  if (!argomenti.empty() && argomenti[0].rfind("-", 0) != 0 &&
+  if (!argomenti.empty() && argomenti[0].rfind("-", 0) != 0 && argomenti[0] != "help" &&
       std::none_of(comandi.begin(), comandi.end(),
                    [&](const CLI::App* c) { return c->check_name(argomenti[0]); })) {
     errori << "compattatore-cli: unknown command '" << argomenti[0]
@@ -278,8 +278,9 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
   }
 
   try {
-    // The parser takes the arguments last first.
+    // The parser takes the arguments last first; "help" alone asks for --help.
     std::vector<std::string> al_contrario(argomenti.rbegin(), argomenti.rend());
+    if (argomenti.size() == 1 && argomenti[0] == "help") al_contrario = {"--help"};
     app.parse(al_contrario);
   } catch (const CLI::CallForHelp&) {
     uscita << app.help();

@@ -137,8 +137,9 @@ std::string intestazione_csv(const json& oggetto) {
 class documento_json {
  public:
   documento_json(const std::string& file, const char* tipo, const char* elenco) {
-    testo_ = "{\n  \"file\": " + json(file).dump() + ",\n  \"kind\": " + json(tipo).dump() +
-             ",\n  \"" + elenco + "\": [";
+    // A file name need not be UTF-8: bytes that are not are shown as U+FFFD.
+    testo_ = "{\n  \"file\": " + json(file).dump(-1, ' ', false, json::error_handler_t::replace) +
+             ",\n  \"kind\": " + json(tipo).dump() + ",\n  \"" + elenco + "\": [";
   }
   void aggiungi(const json& record) {
     testo_ += primo_ ? "\n    " : ",\n    ";

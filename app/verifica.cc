@@ -1,5 +1,6 @@
 #include "app/verifica.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/diagnostica.h"
@@ -60,6 +61,17 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
     }
     std::string svuotato;
     if (script) svuotato = svuota_riga(*script->testo, primo.luogo.riga);
+    // The same refusal again means the row left out was not its row (both
+    // options naming one file, for instance): going on would only repeat it.
+    const bool ripetuto = std::any_of(v.rifiuti.begin(), v.rifiuti.end(), [&](const auto& r) {
+      return r.codice == primo.codice && r.luogo.file == primo.luogo.file &&
+             r.luogo.riga == primo.luogo.riga && r.luogo.colonna == primo.luogo.colonna;
+    });
+    if (ripetuto) {
+      v.non_letti.push_back(primo.luogo.file + ": the rows after line " +
+                            std::to_string(primo.luogo.riga) + " were not read");
+      break;
+    }
     if (!script || svuotato == *script->testo) {
       // Nothing left to leave out: what this reading recorded is all there is.
       v.rifiuti.insert(v.rifiuti.end(), stati.begin(), stati.end());
@@ -77,6 +89,10 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
                             std::to_string(primo.luogo.riga) + " were not checked");
       break;
     }
+    // One file given for both scripts: the row is left out of the file, so of both.
+    copione& altro = script == &l ? t : l;
+    if (altro.testo && altro.nome == script->nome)
+      altro.testo = svuota_riga(*altro.testo, primo.luogo.riga);
     script->testo = std::move(svuotato);
   }
   return v;

@@ -104,6 +104,16 @@ TEST(Verifica, RowsLeftUnreadAreSaidSo) {
   EXPECT_TRUE(tagliato.non_letti.empty());
 }
 
+TEST(Verifica, OneFileForBothScriptsLeavesTheRowOutOfBoth) {
+  // The same file as line and train script: a refused row is left out of
+  // the file, so of both readings, and is told once.
+  const std::string testo =
+      copione_linea() + "stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n";
+  const esito_verifica v = verifica("Linea", "7", {"s.txt", testo}, {"s.txt", testo});
+  EXPECT_EQ(luoghi(v), "s.txt:5:8 ");
+  EXPECT_TRUE(v.non_letti.empty());
+}
+
 TEST(Verifica, BuiltInScriptsPrintNothingAndWriteNothing) {
   cartella_temporanea cartella;
   const auto linea = cartella.percorso() / "l.txt";
