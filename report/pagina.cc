@@ -20,7 +20,10 @@ constexpr double larghezza_minima = 1000;
 constexpr double spazio_pannelli = 26;
 
 constexpr double altezza_stazioni = 230;
-constexpr double altezza_segnali = 84;
+constexpr double altezza_segnali = 140;
+// Signal code labels close together take turns on two heights.
+constexpr double spazio_etichette = 14;
+constexpr double salto_etichetta = 56;
 constexpr double altezza_piano_massima = 240;
 constexpr double altezza_piano_minima = 70;
 constexpr double altezza_profilo = 150;
@@ -248,10 +251,17 @@ class disegno {
     const double base = y + altezza_segnali;
     t += "<line class=\"lane\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(base) + "\" x2=\"" +
          n1(x(estensione_)) + "\" y2=\"" + n1(base) + "\"/>\n";
+    double ultima_x[2] = {-1e9, -1e9};
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
       const cella& c = s_.percorso[i];
       const double xp = x(metro_oggetto(i));
       if (c.tipo_cella == tipo_oggetto::segnale) {
+        const int livello = xp - ultima_x[0] >= spazio_etichette   ? 0
+                            : xp - ultima_x[1] >= spazio_etichette ? 1
+                            : ultima_x[0] <= ultima_x[1]           ? 0
+                                                                   : 1;
+        ultima_x[livello] = xp;
+        const double etichetta = base - 24 - livello * salto_etichetta;
         const int lati = c.valore4 % 10;
         const std::string codici = std::to_string(c.valore1) + " " + std::to_string(c.valore2) +
                                    " " + std::to_string(c.valore3) + " " +
@@ -262,7 +272,10 @@ class disegno {
              (c.tempo_segnale ? ", time " + std::to_string(c.tempo_segnale) : "") + "</title>";
         t += "<path d=\"M" + n1(xp) + " " + n1(base) + "V" + n1(base - 14) + "\"/>";
         t += "<path class=\"head\" d=\"M" + n1(xp - 4) + " " + n1(base - 14) + "h8l-4 -7z\"/>";
-        t += "<text transform=\"translate(" + n1(xp + 2) + "," + n1(base - 24) +
+        if (livello > 0)
+          t += "<path class=\"leader\" d=\"M" + n1(xp) + " " + n1(base - 22) + "V" +
+               n1(etichetta + 2) + "\"/>";
+        t += "<text transform=\"translate(" + n1(xp + 2) + "," + n1(etichetta) +
              ") rotate(-70)\">" + codici + "</text></g>\n";
       } else if (c.tipo_cella == tipo_oggetto::cartello) {
         const auto riga = static_cast<std::size_t>(c.valore1);
@@ -521,6 +534,7 @@ svg text { fill: #1d2733; }
 .station .name { font-weight: 600; }
 .station .time { fill: #4a5868; font-size: 9.5px; }
 .signal path { stroke: #333; fill: none; }
+.signal .leader { stroke: #b8c0ca; stroke-dasharray: 2 2; }
 .signal .head { fill: #c9302c; stroke: none; }
 .signal text { font-size: 10px; fill: #4a5868; }
 .sign rect { fill: #8a94a0; }
