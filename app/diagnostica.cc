@@ -1,5 +1,6 @@
 #include "app/diagnostica.h"
 
+#include "compact/codice_gara.h"
 #include "reader/testo_mostrabile.h"
 #include "store/stato.h"
 
@@ -17,6 +18,21 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
   testo += ")";
   if (luogo.riga > 0) testo += "\n    " + testo_mostrabile(luogo.testo_riga);
   return testo;
+}
+
+std::string diagnostica(const avviso& a, const char* livello) {
+  std::string testo = a.file;
+  if (a.riga > 0) testo += ":" + std::to_string(a.riga) + ":" + std::to_string(a.colonna);
+  testo += std::string(": ") + livello + ": " + a.messaggio;
+  if (a.riga > 0) testo += "\n    " + testo_mostrabile(a.testo_riga);
+  return testo;
+}
+
+std::string avviso_fatale(int avviso) {
+  const char* valore = avviso == avviso_marcatore_occupato ? "first" : "second";
+  const char* uso = avviso == avviso_marcatore_occupato ? "route-cell marker" : "scenario code";
+  return "Errore n. " + std::to_string(avviso) + ": route cell 1 already holds an object with a " +
+         valore + " value, where the " + uso + " goes; no data file written";
 }
 
 }  // namespace compattatore

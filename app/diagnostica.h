@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "reader/avvisi.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -14,5 +15,12 @@ namespace compattatore {
 // A status with no place of its own (the completion pass) is told as one of
 // `file_senza_luogo`, the script whose rows placed the objects.
 std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo);
+
+// A warning or an encoding refusal in the same form, `livello` being
+// "warning" or "error".
+std::string diagnostica(const avviso& a, const char* livello);
+
+// The stamp's fatal notice (1250 or 1251), told as the author's fault it is.
+std::string avviso_fatale(int avviso);
 
 }  // namespace compattatore

@@ -1,16 +1,20 @@
 #include "app/riga_comando.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <ostream>
 
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
+#include "app/scarico.h"
 #include "app/uscita.h"
+#include "app/verifica.h"
 #include "compact/codice_gara.h"
+#include "compact/decodifica.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
+#include "report/pagina.h"
 #include "scripts/copioni.h"
 #include "store/tabella_righe.h"
 
@@ -19,67 +23,65 @@ namespace {
 
 const char* const versione = "compattatore-cli 1.0.0";
 
-const char* const aiuto =
-    "Usage: compattatore-cli COMMAND [OPTIONS]\n"
-    "\n"
+const char* const descrizione =
     "Compiles a scenario's line script and train script into the three data\n"
-    "files the simulator loads, with the same checks as the compactor program.\n"
-    "\n"
-    "Commands:\n"
+    "files the simulator loads, with the same checks as the compactor program;\n"
+    "checks scripts, draws them, and decodes data files.";
+
+const char* const piede =
+    "\nCommands in short:\n"
     "  compile --line LINE_SCRIPT --train TRAIN_SCRIPT --out FOLDER\n"
     "          [--line-name NAME] [--train-number NUMBER] [--no-track-plan]\n"
-    "      Reads both scripts (they are never changed) and writes NAME_linea.dat,\n"
-    "      NAME_NUMBER.sim and NAME_NUMBER.dat into FOLDER, created if missing.\n"
-    "      NAME and NUMBER default to Castoria_Belvento and 46183.\n"
-    "      --no-track-plan writes no track plan and skips the curve rows.\n"
+    "  check   --line LINE_SCRIPT --train TRAIN_SCRIPT [--line-name NAME] [--train-number NUMBER]\n"
+    "  report  --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
+    "          [--line-name NAME] [--train-number NUMBER]\n"
+    "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER\n"
-    "      Writes the built-in line and train scripts into FOLDER, to start from.\n"
+    "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
-    "Options:\n"
-    "  --help       show this text\n"
-    "  --version    show the version\n"
-    "\n"
-    "Exit status: 0 compiled, 1 a row was refused (reported as\n"
-    "FILE:LINE:COLUMN: error: ...), 2 usage error or a file that cannot be\n"
-    "read or written.\n";
+    "Exit status: 0 done, 1 a row was refused or a data file does not decode\n"
+    "(reported as FILE:LINE:COLUMN: error: ... or with its byte offset),\n"
+    "2 usage error or a file that cannot be read or written.";
 
 class errore_uso : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// "--name value" pairs and bare flags, after the command.
-struct opzioni {
-  std::map<std::string, std::string> valori;
-  std::map<std::string, bool> segnali;
+std::string nome_valido(const std::string& nome, const std::string& opzione);
+std::string leggi_copione(const std::string& file);
 
-  static opzioni leggi(const std::vector<std::string>& argomenti,
-                       const std::vector<std::string>& con_valore,
-                       const std::vector<std::string>& senza_valore) {
-    opzioni o;
-    for (std::size_t i = 1; i < argomenti.size(); ++i) {
-      const std::string& nome = argomenti[i];
-      if (std::find(con_valore.begin(), con_valore.end(), nome) != con_valore.end()) {
-        if (i + 1 >= argomenti.size()) throw errore_uso(nome + " needs a value");
-        o.valori[nome] = argomenti[++i];
-      } else if (std::find(senza_valore.begin(), senza_valore.end(), nome) != senza_valore.end()) {
-        o.segnali[nome] = true;
-      } else {
-        throw errore_uso("unknown option '" + nome + "' for " + argomenti[0]);
-      }
-    }
-    return o;
+// The options of the commands that read both scripts.
+struct opzioni_copioni {
+  std::string linea, treno;
+  std::string nome_linea = nome_linea_incorporato;
+  std::string numero_treno = numero_treno_incorporato;
+  std::string codifica;
+
+  void aggiungi(CLI::App& comando) {
+    comando.add_option("--line", linea, "the line script")->required()->type_name("LINE_SCRIPT");
+    comando.add_option("--train", treno, "the train script")->required()->type_name("TRAIN_SCRIPT");
+    comando.add_option("--line-name", nome_linea, "the line name of the file names")
+        ->type_name("NAME")
+        ->capture_default_str();
+    comando.add_option("--train-number", numero_treno, "the train number of the file names")
+        ->type_name("NUMBER")
+        ->capture_default_str();
+    comando
+        .add_option("--encoding", codifica,
+                    "the scripts' code page; by default a script that is valid UTF-8 with "
+                    "non-ASCII letters is read as UTF-8, any other as Windows-1252")
+        ->check(CLI::IsMember({"utf-8", "windows-1252"}));
   }
 
-  const std::string& richiesto(const std::string& nome) const {
-    auto trovato = valori.find(nome);
-    if (trovato == valori.end()) throw errore_uso("missing " + nome);
-    return trovato->second;
-  }
-
-  std::string oppure(const std::string& nome, const std::string& predefinito) const {
-    auto trovato = valori.find(nome);
-    return trovato == valori.end() ? predefinito : trovato->second;
+  // Both scripts read, in the reader's code page, with their warnings.
+  copioni_autore leggi() const {
+    nome_valido(nome_linea, "--line-name");
+    nome_valido(numero_treno, "--train-number");
+    const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
+                               : codifica == "windows-1252" ? codifica_copione::windows1252
+                                                            : codifica_copione::indovina;
+    return prepara_copioni({linea, leggi_copione(linea)}, {treno, leggi_copione(treno)}, c);
   }
 };
 
@@ -110,35 +112,27 @@ std::string conteggio(int quanti, const char* cosa) {
   return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
 }
 
-std::string avviso_fatale(int avviso) {
-  const char* valore = avviso == avviso_marcatore_occupato ? "first" : "second";
-  const char* uso = avviso == avviso_marcatore_occupato ? "route-cell marker" : "scenario code";
-  return "Errore n. " + std::to_string(avviso) + ": route cell 1 already holds an object with a " +
-         valore + " value, where the " + uso + " goes; no data file written";
-}
-
-int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std::ostream& errori) {
-  opzioni o =
-      opzioni::leggi(argomenti, {"--line", "--train", "--out", "--line-name", "--train-number"},
-                     {"--no-track-plan"});
-  const std::string linea = o.richiesto("--line");
-  const std::string treno = o.richiesto("--train");
-  const std::filesystem::path uscita_dati = o.richiesto("--out");
-
+int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
+            bool senza_tracciato, std::ostream& uscita, std::ostream& errori) {
+  const copioni_autore copioni = o.leggi();
+  if (!copioni.errori.empty()) {
+    for (const avviso& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
+    errori << "compattatore-cli: no data file written\n";
+    return uscita_rifiuto;
+  }
   scenario s;
-  s.nome_linea = nome_valido(o.oppure("--line-name", nome_linea_incorporato), "--line-name");
-  s.numero_treno =
-      nome_valido(o.oppure("--train-number", numero_treno_incorporato), "--train-number");
-  const copione testo_linea{linea, leggi_copione(linea), ""};
-  const copione testo_treno{treno, leggi_copione(treno), ""};
+  s.nome_linea = o.nome_linea;
+  s.numero_treno = o.numero_treno;
   crea_cartella(uscita_dati);
 
-  const std::int32_t j = o.segnali.count("--no-track-plan") ? 0 : 1;
-  const esito_compattazione esito = compatta(s, j, testo_linea, testo_treno);
+  const std::int32_t j = senza_tracciato ? 0 : 1;
+  const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
   if (esito.dati_pronti) scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
   for (const stato_registrato& stato : s.stati_registrati)
-    errori << diagnostica(stato, treno) << '\n';
+    errori << diagnostica(stato, o.treno) << '\n';
+  // Warnings tell, and change nothing of what is written or of the exit status.
+  for (const avviso& a : copioni.avvisi) errori << diagnostica(a, "warning") << '\n';
   if (esito.avviso != 0) {
     errori << "compattatore-cli: error: " << avviso_fatale(esito.avviso) << '\n';
     return uscita_rifiuto;
@@ -161,9 +155,43 @@ int compila(const std::vector<std::string>& argomenti, std::ostream& uscita, std
   return s.codice_errore != 0 ? uscita_rifiuto : uscita_riuscita;
 }
 
-int scrivi_copioni(const std::vector<std::string>& argomenti, std::ostream& uscita) {
-  opzioni o = opzioni::leggi(argomenti, {"--out"}, {});
-  const std::filesystem::path cartella = o.richiesto("--out");
+esito_verifica verifica_copioni(const opzioni_copioni& o) {
+  return verifica(o.nome_linea, o.numero_treno, o.leggi());
+}
+
+int controlla(const opzioni_copioni& o, bool severo, std::ostream& errori) {
+  const esito_verifica esito = verifica_copioni(o);
+  errori << testo_verifica(esito, o.treno);
+  return esito.pulito(severo) ? uscita_riuscita : uscita_rifiuto;
+}
+
+int disegna(const opzioni_copioni& o, const std::filesystem::path& pagina, std::ostream& uscita,
+            std::ostream& errori) {
+  const esito_verifica esito = verifica_copioni(o);
+  const std::string diagnostiche = testo_verifica(esito, o.treno);
+  errori << diagnostiche;
+  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche, !esito.pulito(false)));
+  uscita << "wrote " << pagina.string() << '\n';
+  return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
+}
+
+int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita,
+                 std::ostream& errori) {
+  if (riconosci_file_dati(file) == tipo_file_dati::sconosciuto)
+    throw errore_uso("'" + file +
+                     "' is no data file: expected NAME_linea.dat, NAME_NUMBER.sim or "
+                     "NAME_NUMBER.dat");
+  const std::string byte = leggi_copione(file);
+  try {
+    uscita << scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
+  } catch (const errore_decodifica& e) {
+    errori << "compattatore-cli: " << file << ": cannot decode: " << e.what() << '\n';
+    return uscita_rifiuto;
+  }
+  return uscita_riuscita;
+}
+
+int scrivi_copioni(const std::filesystem::path& cartella, std::ostream& uscita) {
   crea_cartella(cartella);
   const auto linea = file_script_linea(cartella, nome_linea_incorporato);
   const auto treno = file_script_treno(cartella, nome_linea_incorporato, numero_treno_incorporato);
@@ -177,20 +205,103 @@ int scrivi_copioni(const std::vector<std::string>& argomenti, std::ostream& usci
 
 int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream& uscita,
                         std::ostream& errori) {
+  CLI::App app(descrizione, "compattatore-cli");
+  app.footer(piede);
+  app.set_version_flag("--version", versione, "show the version");
+  app.require_subcommand(1);
+
+  opzioni_copioni copioni;
+  std::string cartella, pagina, file, forma = "json";
+  bool senza_tracciato = false, severo = false;
+
+  CLI::App* compile = app.add_subcommand("compile", "Compile both scripts into the data files");
+  copioni.aggiungi(*compile);
+  compile->add_option("--out", cartella, "the folder of the data files")
+      ->required()
+      ->type_name("FOLDER");
+  compile->add_flag("--no-track-plan", senza_tracciato,
+                    "write no track plan and skip the curve rows");
+
+  CLI::App* check = app.add_subcommand(
+      "check", "Report every refused row of both scripts at once; write no file");
+  copioni.aggiungi(*check);
+  check->add_flag("--strict", severo, "count warnings as errors");
+
+  CLI::App* report =
+      app.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
+  copioni.aggiungi(*report);
+  report->add_option("--out", pagina, "the page to write")->required()->type_name("PAGE.html");
+
+  CLI::App* dump = app.add_subcommand("dump", "Decode a data file into named fields");
+  dump->add_option("FILE", file, "the data file")->required();
+  dump->add_option("--format", forma, "json or csv")
+      ->check(CLI::IsMember({"json", "csv"}))
+      ->capture_default_str();
+
+  CLI::App* scripts = app.add_subcommand("scripts", "Write the built-in scripts, to start from");
+  scripts->add_option("--out", cartella, "the folder of the scripts")
+      ->required()
+      ->type_name("FOLDER");
+
+  compile->footer(
+      "\nReads both scripts (never changed) and writes NAME_linea.dat, NAME_NUMBER.sim and\n"
+      "NAME_NUMBER.dat into FOLDER, created if missing. A refused row is told as\n"
+      "FILE:LINE:COLUMN: error: ...; the files of what was read up to it are still written.\n"
+      "Exit status: 0 compiled, 1 a row was refused or the stamp raised its fatal notice,\n"
+      "2 usage error or a file that cannot be read or written.");
+  check->footer(
+      "\nAfter a refusal the scripts are read again without the refused row, until nothing\n"
+      "is refused; each row is told as FILE:LINE:COLUMN: error: ..., then the warnings and a\n"
+      "summary by status.\n"
+      "Exit status: 0 no error (and, with --strict, no warning), 1 any error, 2 usage error or\n"
+      "an unreadable script.");
+  report->footer(
+      "\nTrack plan, profile, speed and adhesion, stations and signals on one kilometre axis,\n"
+      "and the timetable; the diagnostics of check at the top when there are any.\n"
+      "Exit status: 0 written, 1 written with errors, 2 usage error or a file that cannot be\n"
+      "read or written.");
+  dump->footer(
+      "\nFILE is NAME_linea.dat (track plan), NAME_NUMBER.sim (item table) or NAME_NUMBER.dat\n"
+      "(route cells). A file off its layout prints nothing but its byte offset and what was\n"
+      "expected there.\n"
+      "Exit status: 0 decoded, 1 the file does not decode, 2 usage error or an unreadable file.");
+  scripts->footer("\nExit status: 0 written, 2 usage error or a file that cannot be written.");
+
+  // An unknown command is told as such, before any complaint about options.
+  const auto comandi = app.get_subcommands({});
+  if (!argomenti.empty() && argomenti[0].rfind("-", 0) != 0 && argomenti[0] != "help" &&
+      std::none_of(comandi.begin(), comandi.end(),
+                   [&](const CLI::App* c) { return c->check_name(argomenti[0]); })) {
+    errori << "compattatore-cli: unknown command '" << argomenti[0]
+           << "'\nTry 'compattatore-cli --help'.\n";
+    return uscita_errore;
+  }
+
   try {
-    if (argomenti.empty()) throw errore_uso("no command given");
-    const std::string& comando = argomenti[0];
-    if (comando == "--help" || comando == "-h" || comando == "help") {
-      uscita << aiuto;
-      return uscita_riuscita;
-    }
-    if (comando == "--version") {
-      uscita << versione << '\n';
-      return uscita_riuscita;
-    }
-    if (comando == "compile") return compila(argomenti, uscita, errori);
-    if (comando == "scripts") return scrivi_copioni(argomenti, uscita);
-    throw errore_uso("unknown command '" + comando + "'");
+    // The parser takes the arguments last first; "help" alone asks for --help.
+    std::vector<std::string> al_contrario(argomenti.rbegin(), argomenti.rend());
+    if (argomenti.size() == 1 && argomenti[0] == "help") al_contrario = {"--help"};
+    app.parse(al_contrario);
+  } catch (const CLI::CallForHelp&) {
+    uscita << app.help();
+    return uscita_riuscita;
+  } catch (const CLI::CallForAllHelp&) {
+    uscita << app.help("", CLI::AppFormatMode::All);
+    return uscita_riuscita;
+  } catch (const CLI::CallForVersion& e) {
+    uscita << e.what() << '\n';
+    return uscita_riuscita;
+  } catch (const CLI::ParseError& e) {
+    errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
+    return uscita_errore;
+  }
+
+  try {
+    if (compile->parsed()) return compila(copioni, cartella, senza_tracciato, uscita, errori);
+    if (check->parsed()) return controlla(copioni, severo, errori);
+    if (report->parsed()) return disegna(copioni, pagina, uscita, errori);
+    if (dump->parsed()) return scarica_file(file, forma, uscita, errori);
+    if (scripts->parsed()) return scrivi_copioni(cartella, uscita);
   } catch (const errore_uso& e) {
     errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
   } catch (const errore_file& e) {

@@ -18,7 +18,7 @@ namespace compattatore {
 struct copione {
   std::string nome;
   std::optional<std::string> testo;
-  std::string guasto;
+  std::string guasto{};
 };
 
 struct esito_lettura {

@@ -172,7 +172,7 @@ TEST(RigaComando, DiagnosticShowsTheRowAndThePosition) {
 }
 
 TEST(RigaComando, ReadErrorDiagnosticPointsAtTheField) {
-  compilazione prova(copione_linea("pendenza, 12x, 3\r\n"), copione_treno());
+  compilazione prova(copione_linea("pendenza, 12x, 3\r\n"), copione_treno(stazione(0)));
   EXPECT_EQ(prova.esito.stato, 1);
   EXPECT_EQ(prova.esito.errori,
             prova.file("line.txt") +
@@ -184,7 +184,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
   compilazione nul(copione_linea(std::string("pendenza, 1\0"
                                              "2\x1b, 3\r\n",
                                              18)),
-                   copione_treno());
+                   copione_treno(stazione(0)));
   EXPECT_EQ(nul.esito.errori,
             nul.file("line.txt") +
                 ":4:11: error: the script could not be read: \"1\\02\\x1b\" is not a whole number "
@@ -192,7 +192,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
 
   const std::string lunga = "cartello indicatore, 500, " + std::string(20000, 'x');
   compilazione taglio(copione_linea("cartello indicatore, 480, A\r\n" + lunga + "\r\n"),
-                      copione_treno());
+                      copione_treno(stazione(0)));
   EXPECT_EQ(taglio.esito.errori, taglio.file("line.txt") +
                                      ":5:1: error: the sign's cell already holds an object "
                                      "(status 6, position 500 m)\n    " +
@@ -200,7 +200,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
 
   // A text longer than an item row can hold is refused where it is read.
   const std::string troppo = "cartello indicatore, 500, " + std::string(40000, 'x');
-  compilazione lungo(copione_linea(troppo + "\r\n"), copione_treno());
+  compilazione lungo(copione_linea(troppo + "\r\n"), copione_treno(stazione(0)));
   EXPECT_EQ(lungo.esito.errori,
             lungo.file("line.txt") +
                 ":4:27: error: the script could not be read: a text of 40000 bytes does not fit "
@@ -240,11 +240,13 @@ TEST(RigaComando, UsageAndFileErrors) {
     int stato;
     std::string messaggio;
   } casi[] = {
-      {{}, 2, "no command given"},
+      {{}, 2, "A subcommand is required"},
       {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
-      {{"compile", "--line", linea}, 2, "missing --train"},
-      {{"compile", "--line"}, 2, "--line needs a value"},
-      {{"compile", "--speed", "9"}, 2, "unknown option '--speed'"},
+      {{"compile", "--line", linea}, 2, "--train is required"},
+      {{"compile", "--line"}, 2, "--line: 1 required LINE_SCRIPT missing"},
+      {{"compile", "--line", linea, "--train", linea, "--out", "x", "--speed", "9"},
+       2,
+       "were not expected: 9 --speed"},
       {{"compile", "--line", linea, "--train", linea + ".missing", "--out", "x"},
        2,
        "cannot read " + linea + ".missing: no such file"},
@@ -258,7 +260,7 @@ TEST(RigaComando, UsageAndFileErrors) {
       {{"compile", "--line", linea, "--train", linea, "--out", "x", "--line-name", "../up"},
        2,
        "--line-name must be printable ASCII without '/' or '\\'"},
-      {{"scripts"}, 2, "missing --out"},
+      {{"scripts"}, 2, "--out is required"},
   };
   for (const caso& c : casi) {
     esito_cli esito = cli(c.argomenti);
@@ -266,8 +268,65 @@ TEST(RigaComando, UsageAndFileErrors) {
     EXPECT_NE(esito.errori.find(c.messaggio), std::string::npos) << esito.errori;
   }
   EXPECT_EQ(cli({"--help"}).stato, 0);
+  EXPECT_EQ(cli({"help"}).uscita, cli({"--help"}).uscita);
   EXPECT_NE(cli({"--help"}).uscita.find("compile --line LINE_SCRIPT"), std::string::npos);
+  // Every command has its own help, naming its options, with exit status 0.
+  for (const char* comando : {"compile", "check", "report", "dump", "scripts"}) {
+    esito_cli aiuto = cli({comando, "--help"});
+    EXPECT_EQ(aiuto.stato, 0) << comando;
+    EXPECT_NE(aiuto.uscita.find(std::string("Usage: compattatore-cli ") + comando),
+              std::string::npos)
+        << aiuto.uscita;
+    EXPECT_NE(aiuto.uscita.find("Exit status:"), std::string::npos) << aiuto.uscita;
+  }
+  EXPECT_NE(cli({"compile", "--help"}).uscita.find("--no-track-plan"), std::string::npos);
+  EXPECT_NE(cli({"dump", "--help"}).uscita.find("--format"), std::string::npos);
   EXPECT_EQ(cli({"--version"}).uscita, "compattatore-cli 1.0.0\n");
+}
+
+}  // namespace
+}  // namespace compattatore
+
+namespace compattatore {
+namespace {
+
+TEST(RigaComando, DumpDecodesOrRefusesWithNothingHalfPrinted) {
+  compilazione prova(copione_linea(), copione_treno());
+  ASSERT_EQ(prova.esito.stato, 0) << prova.esito.errori;
+  const std::string celle = prova.file("out/Castoria_Belvento_46183.dat");
+  esito_cli json = cli({"dump", celle});
+  EXPECT_EQ(json.stato, 0) << json.errori;
+  EXPECT_EQ(json.uscita.rfind("{\n  \"file\": \"Castoria_Belvento_46183.dat\",", 0), 0u);
+  esito_cli csv = cli({"dump", "--format", "csv", prova.file("out/Castoria_Belvento_46183.sim")});
+  EXPECT_EQ(csv.stato, 0) << csv.errori;
+  EXPECT_EQ(csv.uscita.rfind("row,role,categoria,", 0), 0u);
+
+  // Cut inside the last cell: the first 1980 cells would decode, yet none is shown.
+  const std::string byte = *leggi_file(celle);
+  sostituisci_file(celle, byte.substr(0, byte.size() - 3));
+  esito_cli tagliato = cli({"dump", celle});
+  EXPECT_EQ(tagliato.stato, 1);
+  EXPECT_EQ(tagliato.uscita, "");
+  EXPECT_EQ(tagliato.errori, "compattatore-cli: " + celle +
+                                 ": cannot decode: at byte 29700: expected a whole 15-byte route "
+                                 "cell, found 12 bytes\n");
+
+  struct caso {
+    std::vector<std::string> argomenti;
+    std::string messaggio;
+  } errori[] = {
+      {{"dump"}, "FILE is required"},
+      {{"dump", celle, "--format", "xml"}, "--format: xml not in {json,csv}"},
+      {{"dump", prova.file("line.txt")}, "is no data file"},
+      {{"dump", celle, celle}, "The following argument was not expected"},
+      {{"dump", prova.file("none.sim")}, "no such file"},
+  };
+  for (const caso& c : errori) {
+    esito_cli esito = cli(c.argomenti);
+    EXPECT_EQ(esito.stato, 2) << testing::PrintToString(c.argomenti);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_NE(esito.errori.find(c.messaggio), std::string::npos) << esito.errori;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+#include "app/scarico.h"
+
+#include <charconv>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "compact/decodifica.h"
+#include "store/scenario.h"
+#include "store/windows1252.h"
+
+namespace compattatore {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// What an item row holds, from its number and, between the stations and the
+// sign texts, from its content: a sign row carries only its text.
+std::string ruolo_voce(int r, const voce& v) {
+  if (r == 0) return "unused";
+  if (r >= voce_progressiva_tre && r <= voce_progressiva_uno) return "kilometric reference";
+  if (r >= voce_totali) return "header value";
+  const bool numeri = v.categoria || v.valore_a || v.valore_b || v.valore_c || v.opzione ||
+                      v.intero1 || v.intero2 || v.intero3 || v.intero4 || v.intero5 || v.byte1 ||
+                      v.byte2 || v.byte3 || v.byte4 || v.valore_d;
+  if (!numeri && v.testo.empty()) return "empty";
+  if (!numeri) return "sign text";
+  return "station";
+}
+
+std::string nome_tag(tipo_valore t) {
+  switch (t) {
+    case tipo_valore::vuoto:
+      return "empty";
+    case tipo_valore::intero16:
+      return "int16";
+    case tipo_valore::doppio:
+      return "double";
+  }
+  return "unknown";
+}
+
+// One CSV field: quoted when it holds a separator, a quote or a line end.
+std::string campo_csv(const std::string& t) {
+  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+  std::string q = "\"";
+  for (char c : t) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + "\"";
+}
+
+// The shortest text that reads back as the same double.
+std::string numero(double d) {
+  char buffer[64];
+  auto [fine, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+  return ec == std::errc() ? std::string(buffer, fine) : std::string("nan");
+}
+
+json cella_json(std::size_t i, const cella& c) {
+  const auto tipo = static_cast<std::uint8_t>(c.tipo_cella);
+  return json{{"index", i},
+              {"metre", i * static_cast<std::size_t>(metri_per_cella)},
+              {"tipo_cella", tipo},
+              {"type_name", std::string(nome_tipo_cella(tipo))},
+              {"valore1", c.valore1},
+              {"valore2", c.valore2},
+              {"valore3", c.valore3},
+              {"valore4", c.valore4},
+              {"tempo_segnale", c.tempo_segnale},
+              {"preavviso", c.preavviso},
+              {"tipo_montagna", c.tipo_montagna},
+              {"velocita_limite", c.velocita_limite},
+              {"pendenza", c.pendenza},
+              {"aderenza", c.aderenza}};
+}
+
+json voce_json(int r, const voce& v) {
+  return json{{"row", r},
+              {"role", ruolo_voce(r, v)},
+              {"categoria", v.categoria},
+              {"valore_a", v.valore_a},
+              {"valore_b", v.valore_b},
+              {"valore_c", v.valore_c},
+              {"opzione", v.opzione},
+              {"testo", da_windows1252(v.testo)},
+              {"intero1", v.intero1},
+              {"intero2", v.intero2},
+              {"intero3", v.intero3},
+              {"intero4", v.intero4},
+              {"intero5", v.intero5},
+              {"byte1", v.byte1},
+              {"byte2", v.byte2},
+              {"byte3", v.byte3},
+              {"byte4", v.byte4},
+              {"valore_d", v.valore_d}};
+}
+
+json valore_json(const valore_profilo& e) {
+  if (e.tipo == tipo_valore::vuoto) return nullptr;
+  if (e.tipo == tipo_valore::intero16) return static_cast<std::int16_t>(e.valore);
+  return e.valore;
+}
+
+std::string valore_csv(const valore_profilo& e) {
+  if (e.tipo == tipo_valore::vuoto) return "";
+  if (e.tipo == tipo_valore::intero16) return std::to_string(static_cast<std::int16_t>(e.valore));
+  return numero(e.valore);
+}
+
+// A JSON object's values in the order of its keys, as one CSV record.
+std::string record_csv(const json& oggetto) {
+  std::string r;
+  bool primo = true;
+  for (const auto& [chiave, valore] : oggetto.items()) {
+    if (!primo) r += ',';
+    primo = false;
+    if (valore.is_string())
+      r += campo_csv(valore.get<std::string>());
+    else
+      r += valore.dump();
+  }
+  return r + "\n";
+}
+
+// The keys of a record, as the CSV header row.
+std::string intestazione_csv(const json& oggetto) {
+  std::string r;
+  for (const auto& [chiave, valore] : oggetto.items()) r += (r.empty() ? "" : ",") + chiave;
+  return r + "\n";
+}
+
+// A JSON document written record by record, one record per line: a track
+// plan of a million metres would take hundreds of megabytes as one tree.
+class documento_json {
+ public:
+  documento_json(const std::string& file, const char* tipo, const char* elenco) {
+    // A file name need not be UTF-8: bytes that are not are shown as U+FFFD.
+    testo_ = "{\n  \"file\": " + json(file).dump(-1, ' ', false, json::error_handler_t::replace) +
+             ",\n  \"kind\": " + json(tipo).dump() + ",\n  \"" + elenco + "\": [";
+  }
+  void aggiungi(const json& record) {
+    testo_ += primo_ ? "\n    " : ",\n    ";
+    testo_ += record.dump();
+    primo_ = false;
+  }
+  std::string chiudi() { return testo_ + (primo_ ? "]\n}\n" : "\n  ]\n}\n"); }
+
+ private:
+  std::string testo_;
+  bool primo_ = true;
+};
+
+}  // namespace
+
+std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {
+  const std::string nome = std::filesystem::path(std::string(nome_file)).filename().string();
+  switch (riconosci_file_dati(nome_file)) {
+    case tipo_file_dati::percorso: {
+      const std::vector<cella> celle = decodifica_percorso(byte);
+      if (formato == formato_scarico::csv) {
+        std::string t = intestazione_csv(cella_json(0, cella{}));
+        for (std::size_t i = 0; i < celle.size(); ++i) t += record_csv(cella_json(i, celle[i]));
+        return t;
+      }
+      documento_json d(nome, "route cells", "cells");
+      for (std::size_t i = 0; i < celle.size(); ++i) d.aggiungi(cella_json(i, celle[i]));
+      return d.chiudi();
+    }
+    case tipo_file_dati::voci: {
+      const auto voci = decodifica_voci(byte);
+      if (formato == formato_scarico::csv) {
+        std::string t = intestazione_csv(voce_json(0, voce{}));
+        for (int r = 0; r < numero_voci; ++r) t += record_csv(voce_json(r, voci[r]));
+        return t;
+      }
+      documento_json d(nome, "item table", "rows");
+      for (int r = 0; r < numero_voci; ++r) d.aggiungi(voce_json(r, voci[r]));
+      return d.chiudi();
+    }
+    case tipo_file_dati::tracciato: {
+      const profilo_tracciato p = decodifica_tracciato(byte);
+      if (formato == formato_scarico::csv) {
+        std::string t = "metre,x_tag,x,y_tag,y\n";
+        for (std::int32_t m = 0; m < p.metri(); ++m) {
+          const valore_profilo& x = p.at(m, coordinata_x);
+          const valore_profilo& y = p.at(m, coordinata_y);
+          t += std::to_string(m) + "," + nome_tag(x.tipo) + "," + valore_csv(x) + "," +
+               nome_tag(y.tipo) + "," + valore_csv(y) + "\n";
+        }
+        return t;
+      }
+      documento_json d(nome, "track plan", "points");
+      for (std::int32_t m = 0; m < p.metri(); ++m) {
+        const valore_profilo& x = p.at(m, coordinata_x);
+        const valore_profilo& y = p.at(m, coordinata_y);
+        d.aggiungi(json{{"metre", m},
+                        {"x", valore_json(x)},
+                        {"x_tag", nome_tag(x.tipo)},
+                        {"y", valore_json(y)},
+                        {"y_tag", nome_tag(y.tipo)}});
+      }
+      return d.chiudi();
+    }
+    case tipo_file_dati::sconosciuto:
+      break;
+  }
+  throw std::invalid_argument("'" + nome +
+                              "' is no data file: expected NAME_linea.dat, NAME_NUMBER.sim or "
+                              "NAME_NUMBER.dat");
+}
+
+}  // namespace compattatore

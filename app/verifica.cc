@@ -1,0 +1,147 @@
+#include "app/verifica.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/diagnostica.h"
+#include "store/stato.h"
+
+namespace compattatore {
+namespace {
+
+bool fine_riga(char c) {
+  return c == '\r' || c == '\n';
+}
+
+std::string conteggio(std::size_t quanti, const char* cosa) {
+  return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::string svuota_riga(const std::string& testo, int riga) {
+  // Line ends as the field reader counts them: CR LF, CR or LF.
+  std::size_t inizio = 0;
+  for (int n = 1; n < riga; ++n) {
+    while (inizio < testo.size() && !fine_riga(testo[inizio])) ++inizio;
+    if (inizio >= testo.size()) return testo;
+    if (testo[inizio] == '\r' && inizio + 1 < testo.size() && testo[inizio + 1] == '\n') ++inizio;
+    ++inizio;
+  }
+  if (riga < 1 || inizio >= testo.size()) return testo;
+  std::size_t fine = inizio;
+  while (fine < testo.size() && !fine_riga(testo[fine])) ++fine;
+  return testo.substr(0, inizio) + testo.substr(fine);
+}
+
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copione& linea, const copione& treno) {
+  esito_verifica v;
+  copione l = linea, t = treno;
+  for (int letture = 0;; ++letture) {
+    scenario s;
+    s.nome_linea = nome_linea;
+    s.numero_treno = numero_treno;
+    v.esito_finale = compatta(s, 1, l, t);
+    v.avviso = v.esito_finale.avviso;
+    const std::vector<stato_registrato> stati = s.stati_registrati;
+    v.finale = std::move(s);
+    if (stati.empty()) break;
+
+    // The first refusal of a reading is its own fault; whatever follows it
+    // in the same reading may only be its consequence, and the next reading
+    // tells again.
+    const stato_registrato& primo = stati.front();
+    copione* script = nullptr;
+    if (primo.luogo.riga > 0) {
+      if (l.testo && primo.luogo.file == l.nome)
+        script = &l;
+      else if (t.testo && primo.luogo.file == t.nome)
+        script = &t;
+    }
+    std::string svuotato;
+    if (script) svuotato = svuota_riga(*script->testo, primo.luogo.riga);
+    // The same refusal again means the row left out was not its row (both
+    // options naming one file, for instance): going on would only repeat it.
+    const bool ripetuto = std::any_of(v.rifiuti.begin(), v.rifiuti.end(), [&](const auto& r) {
+      return r.codice == primo.codice && r.luogo.file == primo.luogo.file &&
+             r.luogo.riga == primo.luogo.riga && r.luogo.colonna == primo.luogo.colonna;
+    });
+    if (ripetuto) {
+      v.non_letti.push_back(primo.luogo.file + ": the rows after line " +
+                            std::to_string(primo.luogo.riga) + " were not read");
+      break;
+    }
+    if (!script || svuotato == *script->testo) {
+      // Nothing left to leave out: what this reading recorded is all there is.
+      v.rifiuti.insert(v.rifiuti.end(), stati.begin(), stati.end());
+      if (primo.luogo.riga == 0 && primo.codice == stato_generale_mancante)
+        v.non_letti.push_back(l.nome + ": no row of either script was read");
+      else if (primo.luogo.riga > 0)
+        v.non_letti.push_back(primo.luogo.file + ": the rows after line " +
+                              std::to_string(primo.luogo.riga) + " were not read");
+      break;
+    }
+    v.rifiuti.push_back(primo);
+    if (letture + 1 >= massimo_rifiuti) {
+      v.non_letti.push_back("more than " + std::to_string(massimo_rifiuti) +
+                            " refused rows: the rows after " + primo.luogo.file + " line " +
+                            std::to_string(primo.luogo.riga) + " were not checked");
+      break;
+    }
+    // One file given for both scripts: the row is left out of the file, so of both.
+    copione& altro = script == &l ? t : l;
+    if (altro.testo && altro.nome == script->nome)
+      altro.testo = svuota_riga(*altro.testo, primo.luogo.riga);
+    script->testo = std::move(svuotato);
+  }
+  return v;
+}
+
+copioni_autore prepara_copioni(const copione& linea, const copione& treno,
+                               codifica_copione codifica) {
+  copioni_autore c{linea, treno, {}, {}};
+  for (copione* script : {&c.linea, &c.treno}) {
+    if (!script->testo) continue;
+    esito_codifica e = converti_copione(script->nome, *script->testo, codifica);
+    if (e.errore)
+      c.errori.push_back(*e.errore);
+    else
+      script->testo = std::move(e.testo);
+  }
+  c.avvisi = avvisi_copioni(c.linea, c.treno);
+  return c;
+}
+
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copioni_autore& copioni) {
+  esito_verifica v = verifica(nome_linea, numero_treno, copioni.linea, copioni.treno);
+  v.errori_codifica = copioni.errori;
+  v.avvisi = copioni.avvisi;
+  return v;
+}
+
+std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno) {
+  std::string t;
+  for (const avviso& a : esito.errori_codifica) t += diagnostica(a, "error") + "\n";
+  for (const stato_registrato& stato : esito.rifiuti) t += diagnostica(stato, file_treno) + "\n";
+  for (const std::string& nota : esito.non_letti) t += nota + "\n";
+  if (esito.avviso != 0) t += file_treno + ": error: " + avviso_fatale(esito.avviso) + "\n";
+  for (const avviso& a : esito.avvisi) t += diagnostica(a, "warning") + "\n";
+  if (esito.pulito(true)) return t;
+
+  std::map<int, std::size_t> per_stato;
+  for (const stato_registrato& stato : esito.rifiuti) ++per_stato[stato.codice];
+  t += "check: " + conteggio(static_cast<std::size_t>(esito.numero_errori()), "error");
+  if (!esito.avvisi.empty()) t += ", " + conteggio(esito.avvisi.size(), "warning");
+  t += "\n";
+  if (!esito.errori_codifica.empty())
+    t += "  encoding: " + std::to_string(esito.errori_codifica.size()) +
+         " (a character that Windows-1252 cannot hold)\n";
+  for (const auto& [codice, quanti] : per_stato)
+    t += "  status " + std::to_string(codice) + ": " + std::to_string(quanti) + " (" +
+         significato_stato(codice) + ")\n";
+  return t;
+}
+
+}  // namespace compattatore

@@ -1,0 +1,72 @@
+#pragma once
+// The authoring tool's `check`: every refused row of both scripts in one
+// run. The reader stops at the first refusal, so the scripts are read again
+// with each refused row left out (its line blanked, so that every later row
+// keeps its line number) until a reading refuses nothing. The reader itself
+// is the one `compile` uses; no file is written.
+
+#include <string>
+#include <vector>
+
+#include "app/compattazione.h"
+#include "reader/avvisi.h"
+#include "reader/memorizza_dati.h"
+#include "store/scenario.h"
+
+namespace compattatore {
+
+// Both scripts as an author's files hold them, in the reader's code page,
+// with what the conversion refused and what deserves a warning.
+struct copioni_autore {
+  copione linea, treno;
+  std::vector<avviso> errori;  // characters Windows-1252 cannot hold
+  std::vector<avviso> avvisi;
+};
+
+// Converts each script that exists (a refused one is kept as it was
+// written, to be read as Windows-1252) and looks for the warnings.
+copioni_autore prepara_copioni(const copione& linea, const copione& treno,
+                               codifica_copione codifica);
+
+struct esito_verifica {
+  std::vector<stato_registrato> rifiuti;  // in the order the readings found them
+  // Rows the readings never reached, because a refusal that cannot be left
+  // out (a missing "[generale]", for instance) stopped every reading before them.
+  std::vector<std::string> non_letti;
+  int avviso = 0;  // the stamp's fatal notice on the last reading, or 0
+  // The store of the last reading: the scenario as read without the refused rows.
+  scenario finale;
+  esito_compattazione esito_finale;
+
+  std::vector<compattatore::avviso> errori_codifica;
+  std::vector<compattatore::avviso> avvisi;
+
+  int numero_errori() const {
+    return static_cast<int>(rifiuti.size() + errori_codifica.size()) + (avviso != 0);
+  }
+  // With `severo`, warnings count as faults too.
+  bool pulito(bool severo = false) const {
+    return numero_errori() == 0 && non_letti.empty() && (!severo || avvisi.empty());
+  }
+};
+
+// The most rows left out before the check gives up on the rest.
+inline constexpr int massimo_rifiuti = 1000;
+
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copione& linea, const copione& treno);
+// The same on an author's scripts, their conversion refusals and warnings kept.
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copioni_autore& copioni);
+
+// The diagnostics, one per refused row (FILE:LINE:COLUMN: error: ...), the
+// rows left unread, the warnings, and a summary grouped by status with
+// counts; empty when there is nothing to say. file_treno names the statuses
+// without a row.
+std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno);
+
+// The line `riga` (1-based) of a script emptied, its line end kept; the text
+// unchanged when it has no such line.
+std::string svuota_riga(const std::string& testo, int riga);
+
+}  // namespace compattatore

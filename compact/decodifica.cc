@@ -1,0 +1,235 @@
+#include "compact/decodifica.h"
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+namespace compattatore {
+namespace {
+
+constexpr std::size_t dimensione_cella = 15;
+constexpr std::size_t parte_fissa_voce = 34;
+
+// A cursor over the file's bytes; every read checks that its bytes are there
+// and names the field it was reading when they are not.
+class lettore_byte {
+ public:
+  explicit lettore_byte(std::string_view byte) : byte_(byte) {}
+
+  std::size_t posizione() const { return at_; }
+  bool finito() const { return at_ == byte_.size(); }
+  std::size_t rimasti() const { return byte_.size() - at_; }
+
+  std::uint8_t u8(const std::string& campo) {
+    return static_cast<std::uint8_t>(prendi(1, campo)[0]);
+  }
+  std::uint16_t u16(const std::string& campo) {
+    std::string_view b = prendi(2, campo);
+    return static_cast<std::uint16_t>(byte_a(b, 0) | (byte_a(b, 1) << 8));
+  }
+  std::int16_t i16(const std::string& campo) { return static_cast<std::int16_t>(u16(campo)); }
+  std::int32_t i32(const std::string& campo) {
+    std::string_view b = prendi(4, campo);
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | byte_a(b, static_cast<std::size_t>(k));
+    return static_cast<std::int32_t>(v);
+  }
+  double doppio(const std::string& campo) {
+    std::string_view b = prendi(8, campo);
+    std::uint64_t v = 0;
+    for (int k = 7; k >= 0; --k) v = (v << 8) | byte_a(b, static_cast<std::size_t>(k));
+    return std::bit_cast<double>(v);
+  }
+  std::string testo(std::size_t n, const std::string& campo) {
+    return std::string(prendi(n, campo));
+  }
+
+ private:
+  static std::uint32_t byte_a(std::string_view b, std::size_t k) {
+    return static_cast<std::uint8_t>(b[k]);
+  }
+  std::string_view prendi(std::size_t n, const std::string& campo) {
+    if (rimasti() < n)
+      throw errore_decodifica(at_, std::to_string(n) + " byte" + (n == 1 ? "" : "s") + " of " +
+                                       campo + ", found " + std::to_string(rimasti()));
+    std::string_view b = byte_.substr(at_, n);
+    at_ += n;
+    return b;
+  }
+
+  std::string_view byte_;
+  std::size_t at_ = 0;
+};
+
+bool tipo_noto(std::uint8_t codice) {
+  return !nome_tipo_cella(codice).empty();
+}
+
+}  // namespace
+
+errore_decodifica::errore_decodifica(std::size_t offset, const std::string& atteso)
+    : std::runtime_error("at byte " + std::to_string(offset) + ": expected " + atteso),
+      offset_(offset),
+      atteso_(atteso) {}
+
+tipo_file_dati riconosci_file_dati(std::string_view nome_file) {
+  const std::size_t barra = nome_file.find_last_of("/\\");
+  if (barra != std::string_view::npos) nome_file.remove_prefix(barra + 1);
+  auto finisce = [&](std::string_view coda) {
+    return nome_file.size() > coda.size() &&
+           nome_file.substr(nome_file.size() - coda.size()) == coda;
+  };
+  if (finisce("_linea.dat")) return tipo_file_dati::tracciato;
+  if (finisce(".sim")) return tipo_file_dati::voci;
+  if (finisce(".dat")) return tipo_file_dati::percorso;
+  return tipo_file_dati::sconosciuto;
+}
+
+std::string_view nome_tipo_cella(std::uint8_t codice) {
+  switch (static_cast<tipo_oggetto>(codice)) {
+    case tipo_oggetto::vuota:
+      return "vuota";
+    case tipo_oggetto::segnale:
+      return "segnale";
+    case tipo_oggetto::fine_rallentamento:
+      return "fine_rallentamento";
+    case tipo_oggetto::inizio_rallentamento:
+      return "inizio_rallentamento";
+    case tipo_oggetto::avviso_rallentamento:
+      return "avviso_rallentamento";
+    case tipo_oggetto::preavviso_rallentamento:
+      return "preavviso_rallentamento";
+    case tipo_oggetto::indicatore_velocita:
+      return "indicatore_velocita";
+    case tipo_oggetto::fermata:
+      return "fermata";
+    case tipo_oggetto::segno_montagna:
+      return "segno_montagna";
+    case tipo_oggetto::abbattimento:
+      return "abbattimento";
+    case tipo_oggetto::abbattimento_senza_valore:
+      return "abbattimento_senza_valore";
+    case tipo_oggetto::cartello:
+      return "cartello";
+  }
+  return {};
+}
+
+std::vector<cella> decodifica_percorso(std::string_view byte) {
+  if (byte.empty())
+    throw errore_decodifica(0, "at least one 15-byte route cell, found an empty file");
+  if (byte.size() % dimensione_cella != 0)
+    throw errore_decodifica(byte.size() - byte.size() % dimensione_cella,
+                            "a whole 15-byte route cell, found " +
+                                std::to_string(byte.size() % dimensione_cella) + " bytes");
+  std::vector<cella> celle;
+  celle.reserve(byte.size() / dimensione_cella);
+  lettore_byte l(byte);
+  while (!l.finito()) {
+    const std::string n = "cell " + std::to_string(celle.size());
+    const std::size_t inizio = l.posizione();
+    cella c;
+    const std::uint8_t tipo = l.u8("tipo_cella of " + n);
+    if (!tipo_noto(tipo))
+      throw errore_decodifica(inizio, "a cell type code 0 to 6 or 10 to 14 for " + n + ", found " +
+                                          std::to_string(tipo));
+    c.tipo_cella = static_cast<tipo_oggetto>(tipo);
+    c.valore1 = l.i16("valore1 of " + n);
+    c.valore2 = l.i16("valore2 of " + n);
+    c.valore3 = l.i16("valore3 of " + n);
+    c.valore4 = l.i16("valore4 of " + n);
+    c.tempo_segnale = l.u8("tempo_segnale of " + n);
+    c.preavviso = l.u8("preavviso of " + n);
+    c.tipo_montagna = l.u8("tipo_montagna of " + n);
+    c.velocita_limite = l.u8("velocita_limite of " + n);
+    c.pendenza = l.u8("pendenza of " + n);
+    c.aderenza = l.u8("aderenza of " + n);
+    celle.push_back(c);
+  }
+  return celle;
+}
+
+std::array<voce, numero_voci> decodifica_voci(std::string_view byte) {
+  std::array<voce, numero_voci> voci{};
+  lettore_byte l(byte);
+  for (int r = 0; r < numero_voci; ++r) {
+    const std::string n = "item row " + std::to_string(r);
+    voce& v = voci[static_cast<std::size_t>(r)];
+    v.categoria = l.u8("categoria of " + n);
+    v.valore_a = l.i32("valore_a of " + n);
+    v.valore_b = l.i32("valore_b of " + n);
+    v.valore_c = l.i32("valore_c of " + n);
+    v.opzione = l.u8("opzione of " + n);
+    const std::size_t at_lunghezza = l.posizione();
+    const std::uint16_t lunghezza = l.u16("the text length of " + n);
+    if (lunghezza > testo_massimo)
+      throw errore_decodifica(at_lunghezza, "a text length of at most " +
+                                                std::to_string(testo_massimo) + " for " + n +
+                                                ", found " + std::to_string(lunghezza));
+    // The text and the fixed fields after it must all be there: a length
+    // running past the end is told at the length, where the fault lies.
+    if (l.rimasti() < lunghezza + (parte_fissa_voce - 16))
+      throw errore_decodifica(
+          at_lunghezza,
+          "a text length for " + n + " that leaves its " + std::to_string(parte_fissa_voce - 16) +
+              " closing bytes in the file: " + std::to_string(lunghezza) +
+              " text bytes, but only " + std::to_string(l.rimasti()) + " bytes follow");
+    v.testo = l.testo(lunghezza, "testo of " + n);
+    v.intero1 = l.i16("intero1 of " + n);
+    v.intero2 = l.i16("intero2 of " + n);
+    v.intero3 = l.i16("intero3 of " + n);
+    v.intero4 = l.i16("intero4 of " + n);
+    v.intero5 = l.i16("intero5 of " + n);
+    v.byte1 = l.u8("byte1 of " + n);
+    v.byte2 = l.u8("byte2 of " + n);
+    v.byte3 = l.u8("byte3 of " + n);
+    v.byte4 = l.u8("byte4 of " + n);
+    v.valore_d = l.i32("valore_d of " + n);
+  }
+  if (!l.finito())
+    throw errore_decodifica(l.posizione(), "the end of the file after item row " +
+                                               std::to_string(numero_voci - 1) + ", found " +
+                                               std::to_string(l.rimasti()) + " more bytes");
+  return voci;
+}
+
+profilo_tracciato decodifica_tracciato(std::string_view byte) {
+  std::vector<valore_profilo> elementi;
+  lettore_byte l(byte);
+  while (!l.finito()) {
+    const std::size_t inizio = l.posizione();
+    const std::string n = "element " + std::to_string(elementi.size());
+    const std::uint16_t tipo = l.u16("the type code of " + n);
+    valore_profilo e;
+    switch (static_cast<tipo_valore>(tipo)) {
+      case tipo_valore::vuoto:
+        break;
+      case tipo_valore::intero16:
+        e = {tipo_valore::intero16, static_cast<double>(l.i16("the 16-bit value of " + n))};
+        break;
+      case tipo_valore::doppio:
+        e = {tipo_valore::doppio, l.doppio("the double value of " + n)};
+        break;
+      default:
+        throw errore_decodifica(
+            inizio, "a type code 0, 2 or 5 for " + n + ", found " + std::to_string(tipo));
+    }
+    elementi.push_back(e);
+  }
+  if (elementi.empty())
+    throw errore_decodifica(0, "at least one metre of track plan, found an empty file");
+  if (elementi.size() % 2 != 0)
+    throw errore_decodifica(
+        byte.size(), "one more element: the y values must be as many as the x values, found " +
+                         std::to_string(elementi.size()) + " elements");
+  const std::size_t metri = elementi.size() / 2;
+  if (metri > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    throw errore_decodifica(0, "fewer metres than a 32-bit count");
+  profilo_tracciato p;
+  p.crea(static_cast<std::int32_t>(metri - 1));
+  for (std::size_t k = 0; k < elementi.size(); ++k)
+    p.at(static_cast<std::int32_t>(k % metri), static_cast<int>(k / metri)) = elementi[k];
+  return p;
+}
+
+}  // namespace compattatore

@@ -1,0 +1,620 @@
+#include "report/pagina.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "store/windows1252.h"
+
+namespace compattatore {
+namespace {
+
+// Page geometry, in pixels.
+constexpr double margine_sinistro = 86;
+constexpr double margine_destro = 130;
+constexpr double pixel_per_km = 14;
+constexpr double larghezza_minima = 1000;
+constexpr double spazio_pannelli = 26;
+
+constexpr double altezza_stazioni = 230;
+constexpr double altezza_segnali = 140;
+// Signal code labels close together take turns on two heights.
+constexpr double spazio_etichette = 14;
+constexpr double salto_etichetta = 56;
+constexpr double altezza_piano_massima = 240;
+constexpr double altezza_piano_minima = 70;
+constexpr double altezza_profilo = 150;
+constexpr double altezza_velocita = 170;
+constexpr double altezza_aderenza = 100;
+constexpr double altezza_asse = 36;
+
+std::string html(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (char c : t) {
+    switch (c) {
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      default:
+        r += c;
+    }
+  }
+  return r;
+}
+
+// A store text (Windows-1252) as page text.
+std::string testo_pagina(const std::string& t) {
+  return html(da_windows1252(t));
+}
+
+// One decimal is finer than a pixel of any plot and keeps the page small.
+std::string n1(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f", v);
+  return b;
+}
+
+std::string km(double metri) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.3f", metri / 1000.0);
+  return b;
+}
+
+std::string orario(std::int64_t secondi) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%02lld:%02lld:%02lld", static_cast<long long>(secondi / 3600),
+                static_cast<long long>(secondi / 60 % 60), static_cast<long long>(secondi % 60));
+  return b;
+}
+
+// Objects stand in the cell p / 50 + 1 (abatements in p / 50): their place
+// on the axis is where the row put them, to the nearest 50 metres.
+double metro_oggetto(std::size_t cella) {
+  return cella == 0 ? 0.0 : static_cast<double>(cella - 1) * metri_per_cella;
+}
+
+struct stazione_pagina {
+  int riga;
+  const voce* v;
+  bool ferma() const { return v->byte2 > 0; }
+  bool ha_orario() const { return v->valore_d != 0; }
+};
+
+class disegno {
+ public:
+  explicit disegno(const scenario& s) : s_(s) {
+    estensione_ = static_cast<double>(s.percorso.size()) * metri_per_cella;
+    larghezza_ = std::max(larghezza_minima, estensione_ / 1000.0 * pixel_per_km);
+    // The stretch values (speed, adhesion, gradient) end three cells before
+    // the route: the tails of the reader leave the last three at 0.
+    celle_attributi_ = s.percorso.size() > 3 ? s.percorso.size() - 3 : s.percorso.size();
+    // Tick spacing: the smallest round step at least 60 pixels apart.
+    for (double passo : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0}) {
+      passo_km_ = passo;
+      if (passo * 1000 * scala() >= 60) break;
+    }
+    for (int k = voce_prima_stazione; k <= s.numero_stazioni && k < voce_primo_cartello; ++k)
+      stazioni_.push_back({k, &s.voci[static_cast<std::size_t>(k)]});
+  }
+
+  double x(double metro) const { return margine_sinistro + metro * scala(); }
+  double scala() const { return larghezza_ / estensione_; }
+  double larghezza_totale() const { return margine_sinistro + larghezza_ + margine_destro; }
+  // Points of a thinned line: about two per pixel of the plot.
+  std::size_t passo_punti(std::size_t quanti) const {
+    const auto massimo = static_cast<std::size_t>(larghezza_ * 2);
+    return std::max<std::size_t>(1, (quanti + massimo - 1) / massimo);
+  }
+
+  std::string svg() {
+    std::string corpo;
+    double y = 8;
+    corpo += pannello_stazioni(y);
+    y += altezza_stazioni + spazio_pannelli;
+    corpo += pannello_segnali(y);
+    y += altezza_segnali + spazio_pannelli;
+    double altezza_piano = 0;
+    corpo += pannello_piano(y, altezza_piano);
+    y += altezza_piano + spazio_pannelli;
+    corpo += pannello_profilo(y);
+    y += altezza_profilo + spazio_pannelli;
+    corpo += pannello_velocita(y);
+    y += altezza_velocita + spazio_pannelli;
+    corpo += pannello_aderenza(y);
+    y += altezza_aderenza + 8;
+    const double fine_pannelli = y;
+    corpo += asse(fine_pannelli);
+    y += altezza_asse;
+
+    std::string t = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n1(larghezza_totale()) +
+                    "\" height=\"" + n1(y) + "\" viewBox=\"0 0 " + n1(larghezza_totale()) + " " +
+                    n1(y) + "\" role=\"img\" aria-label=\"route diagram\">\n";
+    t += griglia(0, fine_pannelli);
+    t += corpo;
+    t += "</svg>\n";
+    return t;
+  }
+
+  std::string tabella_orario() const {
+    std::string t =
+        "<table class=\"timetable\">\n<thead><tr><th>#</th><th>Station</th><th>km</th>"
+        "<th>Type</th><th>Arrival</th><th>Departure</th><th>Stop</th><th>Area (m)</th></tr>"
+        "</thead>\n<tbody>\n";
+    for (const stazione_pagina& st : stazioni_) {
+      const voce& v = *st.v;
+      std::string arrivo = "&mdash;", partenza = "&mdash;";
+      if (st.ha_orario()) {
+        arrivo = orario(v.valore_d);
+        partenza = st.ferma() ? orario(static_cast<std::int64_t>(v.valore_d) + v.byte2) : arrivo;
+      }
+      t += std::string("<tr") + (st.ferma() ? "" : " class=\"pass\"") + "><td>" +
+           std::to_string(st.riga) + "</td><td>" + testo_pagina(v.testo) + "</td><td>" +
+           km(v.valore_c) + "</td><td>" + std::to_string(v.categoria) + "</td><td>" + arrivo +
+           "</td><td>" + partenza + "</td><td>" +
+           (st.ferma() ? std::to_string(v.byte2) + " s" : std::string("passes")) + "</td><td>" +
+           std::to_string(v.valore_a) + " &ndash; " + std::to_string(v.valore_b) + "</td></tr>\n";
+    }
+    return t + "</tbody>\n</table>\n";
+  }
+
+  int numero_segnali() const {
+    int n = 0;
+    for (const cella& c : s_.percorso) n += c.tipo_cella == tipo_oggetto::segnale;
+    return n;
+  }
+  std::size_t numero_stazioni() const { return stazioni_.size(); }
+
+ private:
+  std::string titolo(double y, const char* testo, const char* unita = "") const {
+    return "<text class=\"panel-title\" x=\"8\" y=\"" + n1(y + 12) + "\">" + testo + "</text>" +
+           (*unita ? "<text class=\"unit\" x=\"8\" y=\"" + n1(y + 26) + "\">" + unita + "</text>"
+                   : "") +
+           "\n";
+  }
+
+  // Vertical lines at every tick, across all panels, and the line end.
+  std::string griglia(double y0, double y1) const {
+    std::string t = "<g class=\"grid\">";
+    for (double m = 0; m <= estensione_ + 0.5; m += passo_km_ * 1000)
+      t += "<line x1=\"" + n1(x(m)) + "\" y1=\"" + n1(y0) + "\" x2=\"" + n1(x(m)) + "\" y2=\"" +
+           n1(y1) + "\"/>";
+    t += "</g>\n";
+    const double fine_linea = s_.voci[voce_totali].valore_b;
+    if (fine_linea > 0 && fine_linea < estensione_)
+      t += "<line class=\"line-end\" x1=\"" + n1(x(fine_linea)) + "\" y1=\"" + n1(y0) + "\" x2=\"" +
+           n1(x(fine_linea)) + "\" y2=\"" + n1(y1) + "\"><title>end of the line, " +
+           km(fine_linea) + " km</title></line>\n";
+    return t;
+  }
+
+  std::string asse(double y) const {
+    std::string t = "<g class=\"axis\"><line x1=\"" + n1(x(0)) + "\" y1=\"" + n1(y) + "\" x2=\"" +
+                    n1(x(estensione_)) + "\" y2=\"" + n1(y) + "\"/>";
+    for (double m = 0; m <= estensione_ + 0.5; m += passo_km_ * 1000)
+      t += "<line x1=\"" + n1(x(m)) + "\" y1=\"" + n1(y) + "\" x2=\"" + n1(x(m)) + "\" y2=\"" +
+           n1(y + 6) + "\"/><text x=\"" + n1(x(m)) + "\" y=\"" + n1(y + 20) +
+           "\" text-anchor=\"middle\">" + std::to_string(static_cast<long long>(m / 1000)) +
+           "</text>";
+    t += "<text class=\"unit\" x=\"8\" y=\"" + n1(y + 20) + "\">km</text></g>\n";
+    return t;
+  }
+
+  std::string pannello_stazioni(double y) const {
+    std::string t = titolo(y, "Stations", "name, arr.");
+    const double base = y + altezza_stazioni;
+    t += "<line class=\"lane\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(base) + "\" x2=\"" +
+         n1(x(estensione_)) + "\" y2=\"" + n1(base) + "\"/>\n";
+    for (const stazione_pagina& st : stazioni_) {
+      const voce& v = *st.v;
+      const double xp = x(v.valore_c);
+      std::string suggerimento = testo_pagina(v.testo) + " (station " + std::to_string(st.riga) +
+                                 ", type " + std::to_string(v.categoria) + ") at " +
+                                 km(v.valore_c) + " km, area " + std::to_string(v.valore_a) +
+                                 " to " + std::to_string(v.valore_b) + " m";
+      std::string tempi;
+      if (st.ha_orario())
+        tempi = st.ferma() ? orario(v.valore_d) + "\u2013" +
+                                 orario(static_cast<std::int64_t>(v.valore_d) + v.byte2)
+                           : orario(v.valore_d);
+      suggerimento += st.ferma() ? "; stops " + std::to_string(v.byte2) + " s" : "; passes";
+      if (!tempi.empty()) suggerimento += ", " + tempi;
+      t += "<g class=\"station" + std::string(st.ferma() ? " stop" : " pass") + "\"><title>" +
+           suggerimento + "</title>";
+      t += "<rect class=\"area\" x=\"" + n1(x(v.valore_a)) + "\" y=\"" + n1(base - 5) +
+           "\" width=\"" + n1(std::max(1.0, x(v.valore_b) - x(v.valore_a))) + "\" height=\"5\"/>";
+      t += "<line x1=\"" + n1(xp) + "\" y1=\"" + n1(base) + "\" x2=\"" + n1(xp) + "\" y2=\"" +
+           n1(base - 16) + "\"/>";
+      t += "<circle cx=\"" + n1(xp) + "\" cy=\"" + n1(base - 19) + "\" r=\"3.5\"/>";
+      t += "<text transform=\"translate(" + n1(xp + 2) + "," + n1(base - 26) +
+           ") rotate(-60)\"><tspan class=\"name\">" + testo_pagina(v.testo) + "</tspan>";
+      if (!tempi.empty()) t += "<tspan class=\"time\" dx=\"5\">" + tempi + "</tspan>";
+      t += "</text></g>\n";
+    }
+    return t;
+  }
+
+  std::string pannello_segnali(double y) const {
+    std::string t = titolo(y, "Signals", "codes");
+    const double base = y + altezza_segnali;
+    t += "<line class=\"lane\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(base) + "\" x2=\"" +
+         n1(x(estensione_)) + "\" y2=\"" + n1(base) + "\"/>\n";
+    double ultima_x[2] = {-1e9, -1e9};
+    for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
+      const cella& c = s_.percorso[i];
+      const double xp = x(metro_oggetto(i));
+      if (c.tipo_cella == tipo_oggetto::segnale) {
+        const int livello = xp - ultima_x[0] >= spazio_etichette   ? 0
+                            : xp - ultima_x[1] >= spazio_etichette ? 1
+                            : ultima_x[0] <= ultima_x[1]           ? 0
+                                                                   : 1;
+        ultima_x[livello] = xp;
+        const double etichetta = base - 24 - livello * salto_etichetta;
+        const int lati = c.valore4 % 10;
+        const std::string codici = std::to_string(c.valore1) + " " + std::to_string(c.valore2) +
+                                   " " + std::to_string(c.valore3) + " " +
+                                   std::to_string(c.valore4);
+        t += "<g class=\"signal\"><title>signal in cell " + std::to_string(i) + " (about " +
+             km(metro_oggetto(i)) + " km): codes " + codici + "; left side " +
+             std::to_string(lati / 3) + ", right side " + std::to_string(lati % 3) +
+             (c.tempo_segnale ? ", time " + std::to_string(c.tempo_segnale) : "") + "</title>";
+        t += "<path d=\"M" + n1(xp) + " " + n1(base) + "V" + n1(base - 14) + "\"/>";
+        t += "<path class=\"head\" d=\"M" + n1(xp - 4) + " " + n1(base - 14) + "h8l-4 -7z\"/>";
+        if (livello > 0)
+          t += "<path class=\"leader\" d=\"M" + n1(xp) + " " + n1(base - 22) + "V" +
+               n1(etichetta + 2) + "\"/>";
+        t += "<text transform=\"translate(" + n1(xp + 2) + "," + n1(etichetta) +
+             ") rotate(-70)\">" + codici + "</text></g>\n";
+      } else if (c.tipo_cella == tipo_oggetto::cartello) {
+        const auto riga = static_cast<std::size_t>(c.valore1);
+        const std::string testo =
+            riga < s_.voci.size() ? testo_pagina(s_.voci[riga].testo) : std::string();
+        t += "<g class=\"sign\"><title>sign \"" + testo + "\" at about " + km(metro_oggetto(i)) +
+             " km</title><rect x=\"" + n1(xp - 3) + "\" y=\"" + n1(base - 8) +
+             "\" width=\"6\" height=\"6\"/></g>\n";
+      }
+    }
+    return t;
+  }
+
+  std::string pannello_piano(double y, double& altezza) const {
+    const profilo_tracciato& p = s_.profilo;
+    std::int32_t ultimo = p.metri() - 1;
+    while (ultimo >= 0 && p.at(ultimo, coordinata_x).tipo == tipo_valore::vuoto) --ultimo;
+    if (!p.allocato() || ultimo < 1) {
+      altezza = altezza_piano_minima;
+      return titolo(y, "Track plan") + "<text class=\"note\" x=\"" + n1(x(0)) + "\" y=\"" +
+             n1(y + 30) + "\">no track plan was built</text>\n";
+    }
+    // Turned so that the line from the first to the last point runs left to
+    // right, the way the kilometre axis does; one scale for both directions.
+    const double dx = p.x(ultimo) - p.x(0), dy = p.y(ultimo) - p.y(0);
+    const double angolo = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
+    const double co = std::cos(angolo), si = std::sin(angolo);
+    auto u = [&](std::int32_t m) { return p.x(m) * co + p.y(m) * si; };
+    auto w = [&](std::int32_t m) { return -p.x(m) * si + p.y(m) * co; };
+    const std::size_t passo = passo_punti(static_cast<std::size_t>(ultimo) + 1);
+    std::vector<std::int32_t> metri;
+    for (std::int32_t m = 0; m <= ultimo; m += static_cast<std::int32_t>(passo)) metri.push_back(m);
+    if (metri.back() != ultimo) metri.push_back(ultimo);
+    double umin = 0, umax = 0, wmin = 0, wmax = 0;
+    for (std::int32_t m : metri) {
+      umin = std::min(umin, u(m));
+      umax = std::max(umax, u(m));
+      wmin = std::min(wmin, w(m));
+      wmax = std::max(wmax, w(m));
+    }
+    double sc = larghezza_ / std::max(1.0, umax - umin);
+    sc = std::min(sc, scala());
+    if ((wmax - wmin) * sc > altezza_piano_massima) sc = altezza_piano_massima / (wmax - wmin);
+    altezza = std::max(altezza_piano_minima, (wmax - wmin) * sc + 24);
+    const double centro = y + altezza / 2 + (wmax + wmin) / 2 * sc;
+    auto px = [&](std::int32_t m) { return margine_sinistro + (u(m) - umin) * sc; };
+    auto py = [&](std::int32_t m) { return centro - w(m) * sc; };
+
+    std::string t = titolo(y, "Track plan", "top view");
+    t += "<path class=\"plan\" d=\"";
+    for (std::size_t k = 0; k < metri.size(); ++k)
+      t += (k ? "L" : "M") + n1(px(metri[k])) + " " + n1(py(metri[k]));
+    t += "\"/>\n<g class=\"plan-ticks\">";
+    for (double m = 0; m <= ultimo; m += passo_km_ * 1000) {
+      const auto mi = static_cast<std::int32_t>(m);
+      const std::int32_t avanti = std::min(ultimo, mi + 1), indietro = std::max(0, mi - 1);
+      double tx = px(avanti) - px(indietro), ty = py(avanti) - py(indietro);
+      const double l = std::hypot(tx, ty);
+      if (l == 0) continue;
+      tx /= l;
+      ty /= l;
+      // The tick stands across the track, on its left.
+      const double nx = ty, ny = -tx;
+      t += "<line x1=\"" + n1(px(mi)) + "\" y1=\"" + n1(py(mi)) + "\" x2=\"" + n1(px(mi) + nx * 6) +
+           "\" y2=\"" + n1(py(mi) + ny * 6) + "\"/><text x=\"" + n1(px(mi) + nx * 14) + "\" y=\"" +
+           n1(py(mi) + ny * 14 + 3) + "\" text-anchor=\"middle\">" +
+           std::to_string(static_cast<long long>(m / 1000)) + "</text>";
+    }
+    t += "</g>\n";
+    for (const stazione_pagina& st : stazioni_) {
+      const std::int32_t m = st.v->valore_c;
+      if (m < 0 || m > ultimo) continue;
+      t += "<circle class=\"plan-station\" cx=\"" + n1(px(m)) + "\" cy=\"" + n1(py(m)) +
+           "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) + "</title></circle>";
+    }
+    return t + "\n";
+  }
+
+  std::string pannello_profilo(double y) const {
+    std::string t = titolo(y, "Profile", "height, m");
+    // Heights at the cell boundaries, from each cell's gradient read as per
+    // mille over its 50 metres.
+    std::vector<double> altezze(celle_attributi_ + 1, 0.0);
+    for (std::size_t i = 0; i < celle_attributi_; ++i)
+      altezze[i + 1] =
+          altezze[i] + (static_cast<int>(s_.percorso[i].pendenza) - 100) * metri_per_cella / 1000.0;
+    const auto [minimo, massimo] = std::minmax_element(altezze.begin(), altezze.end());
+    double hmin = *minimo, hmax = *massimo;
+    if (hmax - hmin < 10) hmax = hmin + 10;
+    const double alto = y + 8, basso = y + altezza_profilo;
+    auto py = [&](double h) { return basso - (h - hmin) / (hmax - hmin) * (basso - alto); };
+
+    // Mountain stretches under the profile.
+    for (std::size_t i = 0; i < s_.percorso.size();) {
+      const std::uint8_t tipo = s_.percorso[i].tipo_montagna;
+      std::size_t j = i;
+      while (j < s_.percorso.size() && s_.percorso[j].tipo_montagna == tipo) ++j;
+      if (tipo != 0)
+        t += "<rect class=\"mountain\" x=\"" + n1(x(static_cast<double>(i) * metri_per_cella)) +
+             "\" y=\"" + n1(y) + "\" width=\"" +
+             n1(static_cast<double>(j - i) * metri_per_cella * scala()) + "\" height=\"" +
+             n1(altezza_profilo) + "\"><title>mountain stretch, type " + std::to_string(tipo) +
+             ", " + km(static_cast<double>(i) * metri_per_cella) + " to " +
+             km(static_cast<double>(j) * metri_per_cella) + " km</title></rect>\n";
+      i = j;
+    }
+
+    const std::size_t passo = passo_punti(altezze.size());
+    std::string linea;
+    std::size_t ultimo = 0;
+    for (std::size_t i = 0; i < altezze.size(); i += passo) {
+      linea += (i ? "L" : "M") + n1(x(static_cast<double>(i) * metri_per_cella)) + " " +
+               n1(py(altezze[i]));
+      ultimo = i;
+    }
+    if (ultimo != altezze.size() - 1)
+      linea += "L" + n1(x(static_cast<double>(altezze.size() - 1) * metri_per_cella)) + " " +
+               n1(py(altezze.back()));
+    const double fine = x(static_cast<double>(altezze.size() - 1) * metri_per_cella);
+    t += "<path class=\"profile-fill\" d=\"" + linea + "L" + n1(fine) + " " + n1(basso) + "L" +
+         n1(x(0)) + " " + n1(basso) + "Z\"/>\n";
+    t += "<path class=\"profile\" d=\"" + linea + "\"/>\n";
+    t += "<text class=\"scale\" x=\"" + n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) +
+         "\" text-anchor=\"end\">" + n1(hmax) + "</text><text class=\"scale\" x=\"" +
+         n1(margine_sinistro - 4) + "\" y=\"" + n1(basso) + "\" text-anchor=\"end\">" + n1(hmin) +
+         "</text>\n";
+    return t;
+  }
+
+  // A step line of one byte field over the cells that carry stretch values.
+  std::string gradini(std::uint8_t cella::*campo, double fattore, double alto, double basso,
+                      double massimo, const char* classe) const {
+    if (celle_attributi_ == 0) return "";
+    auto py = [&](double v) { return basso - v / massimo * (basso - alto); };
+    std::string d = "M" + n1(x(0)) + " " + n1(py(s_.percorso[0].*campo * fattore));
+    for (std::size_t i = 1; i < celle_attributi_; ++i)
+      if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo)
+        d += "H" + n1(x(static_cast<double>(i) * metri_per_cella)) + "V" +
+             n1(py(s_.percorso[i].*campo * fattore));
+    d += "H" + n1(x(static_cast<double>(celle_attributi_) * metri_per_cella));
+    return "<path class=\"" + std::string(classe) + "\" d=\"" + d + "\"/>\n";
+  }
+
+  double massimo_campo(std::uint8_t cella::*campo, double fattore) const {
+    double m = 0;
+    for (std::size_t i = 0; i < celle_attributi_; ++i)
+      m = std::max(m, s_.percorso[i].*campo * fattore);
+    return m;
+  }
+
+  std::string pannello_velocita(double y) const {
+    std::string t = titolo(y, "Speed", "km/h");
+    const double alto = y + 34, basso = y + altezza_velocita;
+    double massimo = std::max(20.0, massimo_campo(&cella::velocita_limite, 5));
+    massimo = std::ceil(massimo / 20) * 20;
+    auto py = [&](double v) { return basso - v / massimo * (basso - alto); };
+    for (double v = 0; v <= massimo; v += massimo > 100 ? 40 : 20)
+      t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(py(v)) + "\" x2=\"" +
+           n1(x(estensione_)) + "\" y2=\"" + n1(py(v)) + "\"/><text class=\"scale\" x=\"" +
+           n1(margine_sinistro - 4) + "\" y=\"" + n1(py(v) + 4) + "\" text-anchor=\"end\">" +
+           std::to_string(static_cast<int>(v)) + "</text>";
+    t += "\n";
+
+    // Slowdowns: from each start cell to the next end cell, at their speed.
+    constexpr std::size_t nessuno = static_cast<std::size_t>(-1);
+    std::size_t inizio = nessuno;
+    for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
+      const cella& c = s_.percorso[i];
+      if (c.tipo_cella == tipo_oggetto::inizio_rallentamento) inizio = i;
+      if (c.tipo_cella == tipo_oggetto::fine_rallentamento && inizio != nessuno) {
+        const cella& ci = s_.percorso[inizio];
+        const double a = x(metro_oggetto(inizio)), b = x(metro_oggetto(i));
+        t += "<g class=\"slowdown\"><title>slowdown at " + std::to_string(ci.valore1) +
+             " km/h from about " + km(metro_oggetto(inizio)) + " to " + km(metro_oggetto(i)) +
+             " km</title><rect x=\"" + n1(a) + "\" y=\"" + n1(py(ci.valore1)) + "\" width=\"" +
+             n1(std::max(2.0, b - a)) + "\" height=\"" + n1(basso - py(ci.valore1)) +
+             "\"/><text x=\"" + n1(a) + "\" y=\"" + n1(py(ci.valore1) - 3) + "\">" +
+             std::to_string(ci.valore1) + "</text></g>\n";
+        inizio = nessuno;
+      }
+      if (c.tipo_cella == tipo_oggetto::avviso_rallentamento) {
+        const double xp = x(metro_oggetto(i));
+        t += "<g class=\"warning\"><title>slowdown warning board at about " + km(metro_oggetto(i)) +
+             " km, " + std::to_string(c.valore1) + " km/h</title><path d=\"M" + n1(xp - 4) + " " +
+             n1(y + 14) + "h8l-4 -8z\"/></g>\n";
+      }
+    }
+    t += gradini(&cella::velocita_limite, 5, alto, basso, massimo, "speed");
+
+    // Boards and abatements on the top rows of the panel.
+    for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
+      const cella& c = s_.percorso[i];
+      if (c.tipo_cella == tipo_oggetto::indicatore_velocita) {
+        const double xp = x(metro_oggetto(i));
+        t += "<g class=\"board\"><title>speed-indicator board at about " + km(metro_oggetto(i)) +
+             " km: values " + std::to_string(c.valore1) + " " + std::to_string(c.valore2) + " " +
+             std::to_string(c.valore3) + " " + std::to_string(c.valore4) + "</title><rect x=\"" +
+             n1(xp - 3) + "\" y=\"" + n1(y + 2) + "\" width=\"6\" height=\"9\"/></g>\n";
+      } else if (c.tipo_cella == tipo_oggetto::abbattimento ||
+                 c.tipo_cella == tipo_oggetto::abbattimento_senza_valore) {
+        const double m = static_cast<double>(i) * metri_per_cella;
+        const bool valore = c.tipo_cella == tipo_oggetto::abbattimento;
+        t += "<g class=\"abatement\"><title>abatement at " + km(m) + " km" +
+             (valore ? ", " + std::to_string(c.valore1) + " km/h" : std::string(", no value")) +
+             "</title><path d=\"M" + n1(x(m)) + " " + n1(y + 12) + "v10\"/>";
+        if (valore)
+          t += "<circle cx=\"" + n1(x(m)) + "\" cy=\"" + n1(py(c.valore1)) + "\" r=\"2.5\"/>";
+        t += "</g>\n";
+      }
+    }
+    return t;
+  }
+
+  std::string pannello_aderenza(double y) const {
+    std::string t = titolo(y, "Adhesion", "%");
+    const double alto = y + 30, basso = y + altezza_aderenza;
+    const double massimo = std::max(100.0, massimo_campo(&cella::aderenza, 1));
+    t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(alto) + "\" x2=\"" +
+         n1(x(estensione_)) + "\" y2=\"" + n1(alto) + "\"/><text class=\"scale\" x=\"" +
+         n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) + "\" text-anchor=\"end\">" +
+         std::to_string(static_cast<int>(massimo)) + "</text><text class=\"scale\" x=\"" +
+         n1(margine_sinistro - 4) + "\" y=\"" + n1(basso) + "\" text-anchor=\"end\">0</text>\n";
+    return t + gradini(&cella::aderenza, 1, alto, basso, massimo, "adhesion");
+  }
+
+  const scenario& s_;
+  double estensione_ = 0;
+  double larghezza_ = 0;
+  double passo_km_ = 1;
+  std::size_t celle_attributi_ = 0;
+  std::vector<stazione_pagina> stazioni_;
+};
+
+const char* const stile = R"(
+body { font: 14px/1.4 system-ui, sans-serif; margin: 0; color: #1d2733; background: #f6f7f9; }
+header, section { padding: 12px 24px; }
+h1 { font-size: 20px; margin: 8px 0 4px; }
+h2 { font-size: 16px; margin: 8px 0; }
+.facts { color: #4a5868; margin: 0; }
+.diagnostics { background: #fff1f0; border-top: 3px solid #c9302c; }
+.diagnostics.warnings { background: #fff8e6; border-top-color: #d08a00; }
+.diagnostics pre { white-space: pre-wrap; font-size: 12px; margin: 0; }
+.chart { overflow-x: auto; background: #fff; border-top: 1px solid #dde2e8; border-bottom: 1px solid #dde2e8; }
+svg { display: block; font-size: 11px; }
+svg text { fill: #1d2733; }
+.panel-title { font-weight: 600; font-size: 12px; }
+.unit, .scale, .note { fill: #6b7785; font-size: 10px; }
+.grid line { stroke: #eef1f4; }
+.line-end { stroke: #8a94a0; stroke-dasharray: 4 3; }
+.axis line, .lane { stroke: #8a94a0; }
+.hgrid { stroke: #eef1f4; }
+.station line { stroke: #2a4a73; }
+.station circle { fill: #2a4a73; stroke: #2a4a73; }
+.station.pass circle { fill: #fff; }
+.station .area { fill: #9fb7d4; }
+.station .name { font-weight: 600; }
+.station .time { fill: #4a5868; font-size: 9.5px; }
+.signal path { stroke: #333; fill: none; }
+.signal .leader { stroke: #b8c0ca; stroke-dasharray: 2 2; }
+.signal .head { fill: #c9302c; stroke: none; }
+.signal text { font-size: 10px; fill: #4a5868; }
+.sign rect { fill: #8a94a0; }
+.plan { fill: none; stroke: #2a4a73; stroke-width: 2; }
+.plan-ticks line { stroke: #2a4a73; }
+.plan-ticks text { font-size: 10px; fill: #4a5868; }
+.plan-station { fill: #fff; stroke: #c9302c; stroke-width: 1.5; }
+.mountain { fill: #efe7d6; }
+.profile { fill: none; stroke: #6b4f1d; stroke-width: 1.5; }
+.profile-fill { fill: #d9c8a3; opacity: 0.6; }
+.speed { fill: none; stroke: #1f7a3a; stroke-width: 2; }
+.slowdown rect { fill: #f0a030; opacity: 0.35; }
+.slowdown text { fill: #a05a00; font-size: 10px; }
+.warning path { fill: #f0a030; }
+.board rect { fill: #2a6fb0; }
+.abatement path { stroke: #c9302c; }
+.abatement circle { fill: #c9302c; }
+.adhesion { fill: none; stroke: #7a3fa0; stroke-width: 1.5; }
+.legend { color: #4a5868; font-size: 12px; }
+.legend span { margin-right: 14px; white-space: nowrap; }
+.sw { display: inline-block; width: 12px; height: 10px; margin-right: 4px; vertical-align: -1px; }
+table.timetable { border-collapse: collapse; background: #fff; font-size: 13px; }
+.timetable th, .timetable td { border: 1px solid #dde2e8; padding: 3px 8px; text-align: right; }
+.timetable th { background: #eef1f4; }
+.timetable td:nth-child(2) { text-align: left; font-weight: 600; }
+.timetable tr.pass td { color: #6b7785; }
+)";
+
+}  // namespace
+
+std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche, bool con_errori) {
+  const std::string nome =
+      testo_pagina(s.voci[voce_linea].testo.empty() ? s.nome_linea : s.voci[voce_linea].testo);
+  const std::string treno =
+      testo_pagina(s.voci[voce_treno].testo.empty() ? s.numero_treno : s.voci[voce_treno].testo);
+  std::string t = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                  nome + " &ndash; train " + treno + "</title>\n<style>" + stile +
+                  "</style>\n</head>\n<body>\n<header>\n<h1>" + nome + " &ndash; train " + treno +
+                  "</h1>\n";
+  std::optional<disegno> d;
+  if (s.percorso_dimensionato()) {
+    d.emplace(s);
+    const voce& totali = s.voci[voce_totali];
+    const voce& intestazione = s.voci[voce_treno];
+    t +=
+        "<p class=\"facts\">Line " + km(totali.valore_b) + " km, route " +
+        std::to_string(s.percorso.size()) + " cells of 50 m; " +
+        std::to_string(d->numero_stazioni()) + " stations, " + std::to_string(d->numero_segnali()) +
+        " signals; " + std::to_string(totali.valore_c) + " coaches, braked mass " +
+        std::to_string(totali.valore_a) + "%; clock starts " +
+        orario(intestazione.intero3 * 3600LL + intestazione.intero4 * 60LL + intestazione.intero5) +
+        "</p>\n";
+  } else {
+    t += "<p class=\"facts\">The route was never sized (no track length was read): there is "
+         "nothing to draw.</p>\n";
+  }
+  t += "</header>\n";
+  if (!diagnostiche.empty())
+    t += std::string("<section class=\"diagnostics") + (con_errori ? "" : " warnings") +
+         "\">\n<h2>" +
+         (con_errori ? "The scripts have faults: the page shows what was read without the "
+                       "refused rows"
+                     : "Warnings") +
+         "</h2>\n<pre>" + html(diagnostiche) + "</pre>\n</section>\n";
+  if (!d) return t + "</body>\n</html>\n";
+  t += "<div class=\"chart\">\n" + d->svg() + "</div>\n";
+  t += "<section class=\"legend\">"
+       "<span><i class=\"sw\" style=\"background:#2a4a73\"></i>station (filled: stops, hollow: "
+       "passes; bar: station area)</span>"
+       "<span><i class=\"sw\" style=\"background:#c9302c\"></i>signal (stored codes)</span>"
+       "<span><i class=\"sw\" style=\"background:#efe7d6\"></i>mountain stretch</span>"
+       "<span><i class=\"sw\" style=\"background:#1f7a3a\"></i>speed limit</span>"
+       "<span><i class=\"sw\" style=\"background:#f0a030\"></i>slowdown / warning board</span>"
+       "<span><i class=\"sw\" style=\"background:#2a6fb0\"></i>speed-indicator board</span>"
+       "<span><i class=\"sw\" style=\"background:#c9302c\"></i>abatement</span>"
+       "<span><i class=\"sw\" style=\"background:#7a3fa0\"></i>adhesion</span>"
+       "<br>Heights are integrated from the gradients read as per mille. Hover a marker for its "
+       "values.</section>\n";
+  t += "<section>\n<h2>Timetable</h2>\n" + d->tabella_orario() + "</section>\n</body>\n</html>\n";
+  return t;
+}
+
+}  // namespace compattatore

@@ -1,0 +1,24 @@
+#pragma once
+// The scenario as one self-contained HTML page, for an author to see what
+// the simulator will load: the track plan, the height profile, the speed
+// limits and adhesion, the stations and signals on one kilometre axis, and
+// the timetable. Inline SVG and CSS only: no script, nothing fetched.
+//
+// The page draws from the store alone. Lines are thinned to about two
+// points per pixel so that a route of a million metres still opens at once;
+// markers (stations, signals, boards, slowdowns, abatements) are never
+// thinned.
+
+#include <string>
+
+#include "store/scenario.h"
+
+namespace compattatore {
+
+// `diagnostiche` is shown at the top when not empty (the text of `check`);
+// `con_errori` tells whether it holds errors or only warnings. The store's
+// texts are Windows-1252; the page is UTF-8.
+std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche,
+                            bool con_errori = true);
+
+}  // namespace compattatore
