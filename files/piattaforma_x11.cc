@@ -226,60 +226,63 @@ void piattaforma_x11::mostra_avviso(const std::string& testo) {
       ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
   XMapRaised(schermo_, w);
 
-  pennello p(schermo_, w, carattere_avviso);
-  if (p.pronto()) {
-    p.aggiungi_colore(nero, 0, 0, 0);
-    p.aggiungi_colore(bordo, 0x7a, 0x7a, 0x7a);
-    p.aggiungi_colore(pulsante, 0xe1, 0xe1, 0xe1);
-  }
-  auto disegna = [&] {
-    if (!p.pronto()) return;
-    XftDrawRect(p.disegno(), p.colore(bordo), ok_x, ok_y, larghezza_ok, altezza_ok);
-    XftDrawRect(p.disegno(), p.colore(pulsante), ok_x + 1, ok_y + 1, larghezza_ok - 2,
-                altezza_ok - 2);
-    disegna_testo(p.disegno(), p.colore(nero), p.font(), margine, margine + p.font()->ascent,
-                  testo);
-    const std::string ok = "OK";
-    disegna_testo(p.disegno(), p.colore(nero), p.font(),
-                  ok_x + (larghezza_ok - larghezza_testo(schermo_, p.font(), ok)) / 2,
-                  ok_y + (altezza_ok + p.font()->ascent - p.font()->descent) / 2, ok);
-    XFlush(schermo_);
-  };
-  auto su_ok = [&](int x, int y) {
-    return x >= ok_x && x < ok_x + larghezza_ok && y >= ok_y && y < ok_y + altezza_ok;
-  };
+  {
+    // The drawing surface goes before the window it draws on.
+    pennello p(schermo_, w, carattere_avviso);
+    if (p.pronto()) {
+      p.aggiungi_colore(nero, 0, 0, 0);
+      p.aggiungi_colore(bordo, 0x7a, 0x7a, 0x7a);
+      p.aggiungi_colore(pulsante, 0xe1, 0xe1, 0xe1);
+    }
+    auto disegna = [&] {
+      if (!p.pronto()) return;
+      XftDrawRect(p.disegno(), p.colore(bordo), ok_x, ok_y, larghezza_ok, altezza_ok);
+      XftDrawRect(p.disegno(), p.colore(pulsante), ok_x + 1, ok_y + 1, larghezza_ok - 2,
+                  altezza_ok - 2);
+      disegna_testo(p.disegno(), p.colore(nero), p.font(), margine, margine + p.font()->ascent,
+                    testo);
+      const std::string ok = "OK";
+      disegna_testo(p.disegno(), p.colore(nero), p.font(),
+                    ok_x + (larghezza_ok - larghezza_testo(schermo_, p.font(), ok)) / 2,
+                    ok_y + (altezza_ok + p.font()->ascent - p.font()->descent) / 2, ok);
+      XFlush(schermo_);
+    };
+    auto su_ok = [&](int x, int y) {
+      return x >= ok_x && x < ok_x + larghezza_ok && y >= ok_y && y < ok_y + altezza_ok;
+    };
 
-  bool premuto = false;
-  for (bool aperto = true; aperto;) {
-    XEvent e;
-    XNextEvent(schermo_, &e);
-    if (e.xany.window != w) continue;
-    switch (e.type) {
-      case Expose:
-        if (e.xexpose.count == 0) disegna();
-        break;
-      case MapNotify:
-        // The keys reach the notice without a click first.
-        XSetInputFocus(schermo_, w, RevertToParent, CurrentTime);
-        break;
-      case KeyPress: {
-        const KeySym tasto = XLookupKeysym(&e.xkey, 0);
-        if (tasto == XK_Return || tasto == XK_KP_Enter || tasto == XK_Escape || tasto == XK_space)
-          aperto = false;
-        break;
+    bool premuto = false;
+    for (bool aperto = true; aperto;) {
+      XEvent e;
+      XNextEvent(schermo_, &e);
+      if (e.xany.window != w) continue;
+      switch (e.type) {
+        case Expose:
+          if (e.xexpose.count == 0) disegna();
+          break;
+        case MapNotify:
+          // The keys reach the notice without a click first.
+          XSetInputFocus(schermo_, w, RevertToParent, CurrentTime);
+          break;
+        case KeyPress: {
+          const KeySym tasto = XLookupKeysym(&e.xkey, 0);
+          if (tasto == XK_Return || tasto == XK_KP_Enter || tasto == XK_Escape || tasto == XK_space)
+            aperto = false;
+          break;
+        }
+        case ButtonPress:
+          premuto = e.xbutton.button == Button1 && su_ok(e.xbutton.x, e.xbutton.y);
+          break;
+        case ButtonRelease:
+          if (premuto && su_ok(e.xbutton.x, e.xbutton.y)) aperto = false;
+          premuto = false;
+          break;
+        case ClientMessage:
+          if (static_cast<Atom>(e.xclient.data.l[0]) == chiusura) aperto = false;
+          break;
+        default:
+          break;
       }
-      case ButtonPress:
-        premuto = e.xbutton.button == Button1 && su_ok(e.xbutton.x, e.xbutton.y);
-        break;
-      case ButtonRelease:
-        if (premuto && su_ok(e.xbutton.x, e.xbutton.y)) aperto = false;
-        premuto = false;
-        break;
-      case ClientMessage:
-        if (static_cast<Atom>(e.xclient.data.l[0]) == chiusura) aperto = false;
-        break;
-      default:
-        break;
     }
   }
   XDestroyWindow(schermo_, w);
