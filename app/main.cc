@@ -2,19 +2,26 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "app/form1.h"
 #include "app/uscita.h"
-#include "files/piattaforma_terminale.h"
+#include "files/piattaforma_predefinita.h"
 
 int main(int argc, char** argv) {
+  std::unique_ptr<compattatore::piattaforma> piattaforma;
   try {
-    compattatore::piattaforma_terminale piattaforma(std::cerr, argc > 0 ? argv[0] : "");
-    compattatore::Form1 form(piattaforma);
+    piattaforma = compattatore::crea_piattaforma(argc > 0 ? argv[0] : "");
+    compattatore::Form1 form(*piattaforma);
     form.Form_Load();
   } catch (const std::exception& e) {
     // A fault of the program itself: told plainly rather than as an abort.
-    std::cerr << "compattatore: internal error: " << e.what() << '\n';
+    const std::string testo = std::string("compattatore: internal error: ") + e.what();
+    if (piattaforma)
+      piattaforma->segnala(testo);
+    else
+      std::cerr << testo << '\n';
     return compattatore::uscita_errore;
   }
 }

@@ -12,6 +12,7 @@
 #include "files/nomi_file.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/lettura_copioni.h"
+#include "tests/motivi_sistema.h"
 #include "tests/piattaforma_prova.h"
 
 namespace compattatore {
@@ -217,9 +218,9 @@ TEST(Esecuzione, ADataFileThatCannotBeReplacedLeavesTheEarlierSetWhole) {
     EXPECT_THROW(form.Form_Load(), fine_programma);
     EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{2}) << occupato;
     ASSERT_EQ(piattaforma.rapporti.size(), 1u) << occupato;
-    EXPECT_EQ(piattaforma.rapporti[0], "cannot replace " +
-                                           (cartella.percorso() / occupato).string() +
-                                           ": Is a directory; no data file was changed");
+    EXPECT_EQ(piattaforma.rapporti[0],
+              "cannot replace " + (cartella.percorso() / occupato).string() + ": " +
+                  motivo_cartella_al_posto() + "; no data file was changed");
     for (const char* nome : dati) {
       if (nome == occupato) continue;
       EXPECT_EQ(leggi(cartella, nome), "earlier") << occupato;
@@ -253,7 +254,7 @@ TEST(Esecuzione, AFileThatCannotBeWrittenStopsTheRunAndNamesIt) {
   ASSERT_EQ(piattaforma.rapporti.size(), 1u);
   EXPECT_NE(piattaforma.rapporti[0].find("Castoria_Belvento_linea.txt"), std::string::npos)
       << piattaforma.rapporti[0];
-  EXPECT_NE(piattaforma.rapporti[0].find("No such file or directory"), std::string::npos);
+  EXPECT_NE(piattaforma.rapporti[0].find(motivo_cartella_mancante()), std::string::npos);
   EXPECT_EQ(cartella.elenco(), "");
 }
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include "tests/cartella_temporanea.h"
+#include "tests/motivi_sistema.h"
 
 namespace compattatore {
 namespace {
@@ -33,7 +33,7 @@ TEST(FileSicuro, FailedWriteKeepsTheEarlierFileAndNamesTheFile) {
     FAIL() << "writing into a missing folder must fail";
   } catch (const errore_file& e) {
     EXPECT_NE(std::string(e.what()).find(altrove.string()), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find(motivo_cartella_mancante()), std::string::npos)
         << e.what();
   }
   EXPECT_EQ(leggi_file(file), "earlier");
@@ -54,8 +54,9 @@ TEST(FileSicuro, WhatIsNotARegularFileIsNotReadAsOne) {
   cartella_temporanea cartella;
   const auto cartella_al_posto = cartella.percorso() / "folder.txt";
   std::filesystem::create_directory(cartella_al_posto);
-  std::vector<std::filesystem::path> casi = {cartella_al_posto, "/dev/null"};
+  std::vector<std::filesystem::path> casi = {cartella_al_posto};
 #ifndef _WIN32
+  casi.push_back("/dev/null");
   const auto fifo = cartella.percorso() / "fifo.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   casi.push_back(fifo);  // opened without waiting for a writer
@@ -92,6 +93,28 @@ TEST(FileSicuro, ReadAndDelete) {
   EXPECT_EQ(leggi_file(file), std::string("a\0b", 3));
   elimina_se_esiste(file);
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(FileSicuro, AFolderWithLettersBeyondAsciiWorks) {
+  cartella_temporanea cartella;
+  // "Società ferroviaria", written as UTF-8 so that every system reads the
+  // same letters.
+  const auto sotto = cartella.percorso() / std::filesystem::path(u8"Societ\u00e0 ferroviaria");
+  std::filesystem::create_directory(sotto);
+  const auto file = sotto / "dati.dat";
+  sostituisci_file(file, "first");
+  sostituisci_insieme({{file, [](const scrivi_pezzo& scrivi) { scrivi("second"); }}}, "data file");
+  EXPECT_EQ(leggi_file(file), "second");
+  elimina_se_esiste(file);
+  EXPECT_TRUE(std::filesystem::is_empty(sotto));
+  // A failure names the folder with its own letters.
+  try {
+    sostituisci_file(sotto / "missing" / "x.dat", "x");
+    FAIL() << "writing into a missing folder must fail";
+  } catch (const errore_file& e) {
+    EXPECT_NE(std::string(e.what()).find("Societ\xc3\xa0 ferroviaria"), std::string::npos)
+        << e.what();
+  }
 }
 
 // Three files of one set, each with an earlier content.
@@ -162,7 +185,7 @@ TEST(FileSicuro, AFullDiskAtAnyWriteChangesNoFileOfTheSet) {
       ADD_FAILURE() << "write " << scrittura << " must fail";
     } catch (const errore_file& e) {
       EXPECT_EQ(e.file(), prova.file(prova.nomi[static_cast<std::size_t>(scrittura - 1)]));
-      EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find(motivo_disco_pieno()), std::string::npos);
     }
     simula_disco_pieno(0);
     EXPECT_EQ(prova.stato(), atteso) << scrittura;
