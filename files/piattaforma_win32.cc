@@ -99,8 +99,36 @@ void piattaforma_win32::mostra_avviso(const std::string& testo) {
   ::MessageBoxW(finestra_, in_wide(testo).c_str(), titolo, MB_OK);
 }
 
+namespace {
+
+// A message box breaks lines only between words, and a path is one long
+// word: the action, the file, the reason and what it left each go on a line
+// of their own, so that the box is sized to the longest of them.
+std::string a_capo(const std::string& riga) {
+  std::string testo;
+  for (const char* azione :
+       {"cannot replace ", "cannot write ", "cannot read ", "cannot delete "}) {
+    if (riga.starts_with(azione)) {
+      testo = std::string(azione, std::string_view(azione).size() - 1) + "\n";
+      break;
+    }
+  }
+  for (std::size_t i = testo.size(); i < riga.size(); ++i) {
+    const bool fine_parte =
+        (riga[i] == ':' || riga[i] == ';') && i + 1 < riga.size() && riga[i + 1] == ' ';
+    testo += riga[i];
+    if (fine_parte) {
+      testo += '\n';
+      ++i;
+    }
+  }
+  return testo;
+}
+
+}  // namespace
+
 void piattaforma_win32::segnala(const std::string& riga) {
-  ::MessageBoxW(finestra_, in_wide(riga).c_str(), titolo, MB_OK | MB_ICONERROR);
+  ::MessageBoxW(finestra_, in_wide(a_capo(riga)).c_str(), titolo, MB_OK | MB_ICONERROR);
 }
 
 std::filesystem::path piattaforma_win32::cartella_programma() const {
