@@ -145,11 +145,11 @@ void scrittore(benchmark::State& stato, std::size_t quale) {
   const scenario s = compilato(scenario_massimo(), 1);
   const std::vector<file_atteso> tutti = file_dati(s, cartella.percorso());
   const std::vector<file_atteso> file = {tutti[quale]};
-  std::string (*const codifiche[])(const scenario&) = {codifica_tracciato, codifica_voci,
-                                                       codifica_percorso};
-  const auto codifica = codifiche[quale];
+  void (*const produttori[])(const scenario&, const emetti_pezzo&) = {
+      produci_tracciato, produci_voci, produci_percorso};
+  const auto produci = produttori[quale];
   contro_pavimento(stato, file, [&] {
-    sostituisci_insieme({{file[0].file, [&](const scrivi_pezzo& scrivi) { scrivi(codifica(s)); }}},
+    sostituisci_insieme({{file[0].file, [&](const scrivi_pezzo& scrivi) { produci(s, scrivi); }}},
                         "data file");
   });
 }
@@ -193,9 +193,12 @@ BENCHMARK(BM_LettoreCampi);
 // the built-in rows, and over the number of rows on the longest line without
 // a track plan (the rows' own cost).
 void codifica_tutto(const scenario& s) {
-  if (s.con_profilo != 0) benchmark::DoNotOptimize(codifica_tracciato(s).size());
-  benchmark::DoNotOptimize(codifica_voci(s).size());
-  benchmark::DoNotOptimize(codifica_percorso(s).size());
+  std::size_t byte = 0;
+  const emetti_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
+  if (s.con_profilo != 0) produci_tracciato(s, conta);
+  produci_voci(s, conta);
+  produci_percorso(s, conta);
+  benchmark::DoNotOptimize(byte);
 }
 
 void BM_CrescitaLunghezza(benchmark::State& stato) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "files/file_sicuro.h"
 
@@ -112,18 +114,66 @@ bool cartella_al_posto(const std::filesystem::path& file) {
   return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A target being replaced: its new content, and the earlier file kept aside
-// until the whole set is in place.
+// A second name for an earlier file, beside it, so that the new file can be
+// moved over the target in one step and the earlier one still be put back;
+// the name goes again when this goes out of scope, unless it was moved away.
+class secondo_nome {
+ public:
+  // False when the file system has no second names: the caller then moves
+  // the earlier file aside instead.
+  bool crea(const std::filesystem::path& file) {
+    static std::mt19937_64 caso{std::random_device{}()};
+    for (int prova = 0; prova < 100; ++prova) {
+      const std::string nome = (file.parent_path() / ("." + file.filename().string() + "." +
+                                                      std::to_string(caso() % 1000000000000)))
+                                   .string();
+      if (::link(file.c_str(), nome.c_str()) == 0) {
+        nome_ = nome;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+  ~secondo_nome() {
+    if (!nome_.empty()) ::unlink(nome_.c_str());
+  }
+  const std::string& nome() const { return nome_; }
+  void dimentica() { nome_.clear(); }
+
+ private:
+  std::string nome_;
+};
+
+// A target being replaced: its new content, and the earlier file kept under
+// a second name (or moved aside) until the whole set is in place.
 struct sostituzione {
   std::filesystem::path file;
   std::unique_ptr<temporaneo> nuovo;
-  std::unique_ptr<temporaneo> vecchio;  // set when the target existed
+  std::unique_ptr<temporaneo> vecchio;  // the earlier file moved aside
+  std::unique_ptr<secondo_nome> copia;  // or the earlier file's second name
   bool al_suo_posto = false;
 };
 
-// Moves the new file over the target, the earlier one aside first; errno on failure.
+// Moves the new file over the target; errno on failure. The earlier file
+// keeps a second name where the file system allows: the target then never
+// goes missing, and the earlier content is neither moved nor flushed to disk
+// only to be deleted.
 bool metti_al_posto(sostituzione& s) {
   if (esiste(s.file)) {
+    auto copia = std::make_unique<secondo_nome>();
+    if (copia->crea(s.file)) {
+      if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+        const int numero = errno;
+        copia.reset();
+        errno = numero;
+        return false;
+      }
+      s.copia = std::move(copia);
+      s.nuovo->dimentica();
+      s.al_suo_posto = true;
+      return true;
+    }
     s.vecchio = std::make_unique<temporaneo>(s.file);
     if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
       s.vecchio.reset();
@@ -145,7 +195,9 @@ bool metti_al_posto(sostituzione& s) {
 // Puts the earlier file back over a target already replaced.
 void rimetti(sostituzione& s) {
   if (!s.al_suo_posto) return;
-  if (s.vecchio) {
+  if (s.copia) {
+    if (::rename(s.copia->nome().c_str(), s.file.c_str()) == 0) s.copia->dimentica();
+  } else if (s.vecchio) {
     if (::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0) s.vecchio->dimentica();
   } else {
     ::unlink(s.file.c_str());
@@ -168,7 +220,7 @@ void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std
   };
   try {
     for (const contenuto_file& c : contenuti) {
-      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr});
+      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr, nullptr});
       set.back().nuovo->riempi(c.produci);
     }
   } catch (const errore_file& e) {

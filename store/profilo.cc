@@ -1,5 +1,6 @@
 #include "store/profilo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace compattatore {
@@ -7,26 +8,62 @@ namespace compattatore {
 void profilo_tracciato::crea(std::int32_t ultimo_metro) {
   if (ultimo_metro < 0) throw std::length_error("track plan with a negative last metre");
   metri_ = ultimo_metro + 1;
-  elementi_.assign(2 * static_cast<std::size_t>(metri_), valore_profilo{});
+  valori_.assign(2 * static_cast<std::size_t>(metri_), 0.0);
+  tipi_.assign(2 * static_cast<std::size_t>(metri_), tipo_valore::vuoto);
 }
 
-const valore_profilo& profilo_tracciato::at(std::int32_t metro, int coordinata) const {
+void profilo_tracciato::libera() {
+  // The memory itself goes: a plan of the length limit holds 18 MB.
+  std::vector<double>().swap(valori_);
+  std::vector<tipo_valore>().swap(tipi_);
+  metri_ = 0;
+}
+
+std::size_t profilo_tracciato::indice(std::int32_t metro, int coordinata) const {
   if (metro < 0 || metro >= metri_ || (coordinata != coordinata_x && coordinata != coordinata_y))
     throw std::out_of_range("track plan element outside the plan");
-  return elementi_[static_cast<std::size_t>(coordinata) * metri_ + metro];
+  return static_cast<std::size_t>(coordinata) * static_cast<std::size_t>(metri_) +
+         static_cast<std::size_t>(metro);
 }
 
-valore_profilo& profilo_tracciato::at(std::int32_t metro, int coordinata) {
-  const auto& self = *this;
-  return const_cast<valore_profilo&>(self.at(metro, coordinata));
+valore_profilo profilo_tracciato::at(std::int32_t metro, int coordinata) const {
+  const std::size_t i = indice(metro, coordinata);
+  return {tipi_[i], valori_[i]};
+}
+
+void profilo_tracciato::imposta(std::int32_t metro, int coordinata, valore_profilo v) {
+  const std::size_t i = indice(metro, coordinata);
+  tipi_[i] = v.tipo;
+  valori_[i] = v.valore;
 }
 
 void profilo_tracciato::imposta_intero(std::int32_t metro, int coordinata, std::int16_t v) {
-  at(metro, coordinata) = {tipo_valore::intero16, static_cast<double>(v)};
+  imposta(metro, coordinata, {tipo_valore::intero16, static_cast<double>(v)});
 }
 
 void profilo_tracciato::imposta_doppio(std::int32_t metro, int coordinata, double v) {
-  at(metro, coordinata) = {tipo_valore::doppio, v};
+  imposta(metro, coordinata, {tipo_valore::doppio, v});
+}
+
+std::span<double> profilo_tracciato::valori(int coordinata) {
+  return {valori_.data() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
+}
+
+std::span<const double> profilo_tracciato::valori(int coordinata) const {
+  return {valori_.data() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
+}
+
+std::span<const tipo_valore> profilo_tracciato::tipi(int coordinata) const {
+  return {tipi_.data() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
+}
+
+void profilo_tracciato::segna_doppi(std::int32_t da, std::int32_t a) {
+  if (da > a) return;
+  for (int c : {coordinata_x, coordinata_y}) {
+    const std::size_t i = indice(da, c), j = indice(a, c);
+    std::fill(tipi_.begin() + static_cast<std::ptrdiff_t>(i),
+              tipi_.begin() + static_cast<std::ptrdiff_t>(j) + 1, tipo_valore::doppio);
+  }
 }
 
 }  // namespace compattatore
