@@ -31,22 +31,24 @@ static_assert(parte_fissa_voce == 34);
 constexpr std::size_t dimensione_cella = 1 + 4 * 2 + 6 * 1;
 static_assert(dimensione_cella == 15);
 
-// Pieces of 1 MiB reach the file as they are, without another copy.
-constexpr std::size_t dimensione_pezzo = std::size_t{1} << 20;
+// Pieces this large reach the file as they are, without another copy; a
+// smaller file takes a buffer of its own size.
+constexpr std::size_t dimensione_pezzo = std::size_t{256} << 10;
 
 // A buffer handed over whenever the next record might not fit.
 class pezzi {
  public:
-  explicit pezzi(const emetti_pezzo& emetti)
-      : emetti_(emetti), memoria_(new char[dimensione_pezzo]), p_(memoria_.get()) {}
+  pezzi(const emetti_pezzo& emetti, std::size_t al_massimo)
+      : emetti_(emetti),
+        capienza_(std::clamp<std::size_t>(al_massimo, 64, dimensione_pezzo)),
+        memoria_(new char[capienza_]),
+        p_(memoria_.get()) {}
   // Room for `quanti` more bytes, handing the buffer over first if needed.
   char* posto(std::size_t quanti) {
     if (quanti > libero()) svuota();
     return p_;
   }
-  std::size_t libero() const {
-    return dimensione_pezzo - static_cast<std::size_t>(p_ - memoria_.get());
-  }
+  std::size_t libero() const { return capienza_ - static_cast<std::size_t>(p_ - memoria_.get()); }
   void avanza(char* fine) { p_ = fine; }
   void svuota() {
     if (p_ != memoria_.get()) emetti_(std::string_view(memoria_.get(), p_ - memoria_.get()));
@@ -55,6 +57,7 @@ class pezzi {
 
  private:
   const emetti_pezzo& emetti_;
+  std::size_t capienza_;
   std::unique_ptr<char[]> memoria_;
   char* p_;
 };
@@ -87,7 +90,7 @@ std::string raccogli(void (*produci)(const scenario&, const emetti_pezzo&), cons
 void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
   const std::size_t metri = static_cast<std::size_t>(s.profilo.metri());
   if (metri == 0) return;
-  pezzi uscita(emetti);
+  pezzi uscita(emetti, 2 * metri * dimensione_doppio);
   for (int coordinata : {coordinata_x, coordinata_y}) {
     const double* const valori = s.profilo.valori(coordinata).data();
     const tipo_valore* const tipi = s.profilo.tipi(coordinata).data();
@@ -111,7 +114,9 @@ void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
 }
 
 void produci_voci(const scenario& s, const emetti_pezzo& emetti) {
-  pezzi uscita(emetti);
+  std::size_t al_massimo = 0;
+  for (const voce& v : s.voci) al_massimo += parte_fissa_voce + v.testo.size();
+  pezzi uscita(emetti, al_massimo);
   for (const voce& v : s.voci) {
     // The reader never stores a longer text: one would shift every later field.
     if (v.testo.size() > testo_massimo)
@@ -142,7 +147,7 @@ void produci_voci(const scenario& s, const emetti_pezzo& emetti) {
 }
 
 void produci_percorso(const scenario& s, const emetti_pezzo& emetti) {
-  pezzi uscita(emetti);
+  pezzi uscita(emetti, s.percorso.size() * dimensione_cella);
   for (const cella& c : s.percorso) {
     char* p = uscita.posto(dimensione_cella);
     p = metti_u8(p, static_cast<std::uint8_t>(c.tipo_cella));

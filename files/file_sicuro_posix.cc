@@ -64,20 +64,22 @@ class temporaneo {
   temporaneo& operator=(const temporaneo&) = delete;
 
   // Fills the file through a buffer of its own, so that a content made of
-  // many small pieces still reaches the system in large writes.
+  // many small pieces still reaches the system in large writes; a large
+  // piece goes to the system as it is.
   void riempi(const std::function<void(const scrivi_pezzo&)>& produci) {
     constexpr std::size_t capienza = 1 << 20;
+    constexpr std::size_t pezzo_grande = 64 << 10;
     std::string memoria;
-    memoria.reserve(capienza);
     auto svuota = [&] {
       if (!scrivi_tutto(fd_, memoria)) fallisci("write", errno);
       memoria.clear();
     };
     produci([&](std::string_view pezzo) {
       if (memoria.size() + pezzo.size() > capienza) svuota();
-      if (pezzo.size() >= capienza) {
+      if (pezzo.size() >= capienza || (memoria.empty() && pezzo.size() >= pezzo_grande)) {
         if (!scrivi_tutto(fd_, pezzo)) fallisci("write", errno);
       } else {
+        if (memoria.capacity() < capienza) memoria.reserve(capienza);
         memoria.append(pezzo);
       }
     });

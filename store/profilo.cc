@@ -1,21 +1,28 @@
 #include "store/profilo.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace compattatore {
 
 void profilo_tracciato::crea(std::int32_t ultimo_metro) {
   if (ultimo_metro < 0) throw std::length_error("track plan with a negative last metre");
+  static_assert(static_cast<int>(tipo_valore::vuoto) == 0, "zeroed memory holds empty elements");
+  libera();
+  const std::size_t elementi = 2 * (static_cast<std::size_t>(ultimo_metro) + 1);
+  valori_.reset(static_cast<double*>(std::calloc(elementi, sizeof(double))));
+  tipi_.reset(static_cast<tipo_valore*>(std::calloc(elementi, sizeof(tipo_valore))));
+  if (!valori_ || !tipi_) {
+    libera();
+    throw std::bad_alloc();
+  }
   metri_ = ultimo_metro + 1;
-  valori_.assign(2 * static_cast<std::size_t>(metri_), 0.0);
-  tipi_.assign(2 * static_cast<std::size_t>(metri_), tipo_valore::vuoto);
 }
 
 void profilo_tracciato::libera() {
-  // The memory itself goes: a plan of the length limit holds 18 MB.
-  std::vector<double>().swap(valori_);
-  std::vector<tipo_valore>().swap(tipi_);
+  valori_.reset();
+  tipi_.reset();
   metri_ = 0;
 }
 
@@ -46,23 +53,22 @@ void profilo_tracciato::imposta_doppio(std::int32_t metro, int coordinata, doubl
 }
 
 std::span<double> profilo_tracciato::valori(int coordinata) {
-  return {valori_.data() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
+  return {valori_.get() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
 }
 
 std::span<const double> profilo_tracciato::valori(int coordinata) const {
-  return {valori_.data() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
+  return {valori_.get() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
 }
 
 std::span<const tipo_valore> profilo_tracciato::tipi(int coordinata) const {
-  return {tipi_.data() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
+  return {tipi_.get() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
 }
 
 void profilo_tracciato::segna_doppi(std::int32_t da, std::int32_t a) {
   if (da > a) return;
   for (int c : {coordinata_x, coordinata_y}) {
     const std::size_t i = indice(da, c), j = indice(a, c);
-    std::fill(tipi_.begin() + static_cast<std::ptrdiff_t>(i),
-              tipi_.begin() + static_cast<std::ptrdiff_t>(j) + 1, tipo_valore::doppio);
+    std::fill(tipi_.get() + i, tipi_.get() + j + 1, tipo_valore::doppio);
   }
 }
 

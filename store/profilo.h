@@ -6,8 +6,9 @@
 // a tag beside each double would take sixteen.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace compattatore {
 
@@ -51,8 +52,14 @@ class profilo_tracciato {
  private:
   std::size_t indice(std::int32_t metro, int coordinata) const;
 
-  std::vector<double> valori_;
-  std::vector<tipo_valore> tipi_;
+  // Zeroed memory straight from the system: a plan of the length limit is
+  // neither cleared nor touched a second time before it is drawn, and every
+  // element starts empty (type 0).
+  struct libera_memoria {
+    void operator()(void* p) const { std::free(p); }
+  };
+  std::unique_ptr<double[], libera_memoria> valori_;
+  std::unique_ptr<tipo_valore[], libera_memoria> tipi_;
   std::int32_t metri_ = 0;
 };
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/compattazione.h"
-#include "bench/scenario_ripetuto.h"
+#include "tests/banco/scenario_ripetuto.h"
 #include "compact/file_dati.h"
 #include "files/cartella_lavoro.h"
 #include "files/file_sicuro.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "bench/scenario_ripetuto.h"
+#include "tests/banco/scenario_ripetuto.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "scripts/copioni.h"

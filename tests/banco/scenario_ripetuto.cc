@@ -1,4 +1,4 @@
-#include "bench/scenario_ripetuto.h"
+#include "tests/banco/scenario_ripetuto.h"
 
 #include <cstdlib>
 #include <string_view>
