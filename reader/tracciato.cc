@@ -34,19 +34,30 @@ void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double
   if (ultimo >= da) {
     double* const x = p.valori(coordinata_x).data();
     double* const y = p.valori(coordinata_y).data();
+    // The two points before j ride along in locals: read back from the plan,
+    // each would wait for its own store to land.
+    double x1 = x[da - 1], x2 = x[da - 2], y1 = y[da - 1], y2 = y[da - 2];
     if (k == 0.0) {
       for (std::int64_t j = da; j <= ultimo; ++j) {
-        const double dx = x[j - 1] - x[j - 2];
-        const double dy = y[j - 1] - y[j - 2];
-        x[j] = x[j - 1] + dx;
-        y[j] = y[j - 1] + dy;
+        const double dx = x1 - x2;
+        const double dy = y1 - y2;
+        x2 = x1;
+        y2 = y1;
+        x1 = x1 + dx;
+        y1 = y1 + dy;
+        x[j] = x1;
+        y[j] = y1;
       }
     } else {
       for (std::int64_t j = da; j <= ultimo; ++j) {
-        const double dx = x[j - 1] - x[j - 2];
-        const double dy = y[j - 1] - y[j - 2];
-        x[j] = x[j - 1] + dx + k * dy;
-        y[j] = y[j - 1] + dy - k * dx;
+        const double dx = x1 - x2;
+        const double dy = y1 - y2;
+        x2 = x1;
+        y2 = y1;
+        x1 = x1 + dx + k * dy;
+        y1 = y1 + dy - k * dx;
+        x[j] = x1;
+        y[j] = y1;
       }
     }
     p.segna_doppi(static_cast<std::int32_t>(da), static_cast<std::int32_t>(ultimo));
