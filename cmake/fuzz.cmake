@@ -16,3 +16,7 @@ if(COMPATTATORE_FUZZ)
     target_link_options(fuzz_${bersaglio} PRIVATE -fsanitize=fuzzer,address,undefined)
   endforeach()
 endif()
+
+# The normal suite replays the committed corpus through the same checks.
+target_compile_definitions(compattatore_tests PRIVATE
+  CARTELLA_FUZZ="${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz")
