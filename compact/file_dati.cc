@@ -104,7 +104,7 @@ void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
           p = metti_doppio(metti_u16(p, static_cast<std::uint16_t>(tipo_valore::doppio)),
                            valori[m]);
         else
-          p = metti_elemento(p, tipi[m], valori[m]);
+          p = metti_elemento(p, tipi[m], tipi[m] == tipo_valore::vuoto ? 0.0 : valori[m]);
       }
       uscita.avanza(p);
       if (uscita.libero() < dimensione_doppio) uscita.svuota();

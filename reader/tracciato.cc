@@ -36,7 +36,8 @@ void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double
     double* const y = p.valori(coordinata_y).data();
     // The two points before j ride along in locals: read back from the plan,
     // each would wait for its own store to land.
-    double x1 = x[da - 1], x2 = x[da - 2], y1 = y[da - 1], y2 = y[da - 2];
+    double x1 = p.x(static_cast<std::int32_t>(da - 1)), x2 = p.x(static_cast<std::int32_t>(da - 2));
+    double y1 = p.y(static_cast<std::int32_t>(da - 1)), y2 = p.y(static_cast<std::int32_t>(da - 2));
     if (k == 0.0) {
       for (std::int64_t j = da; j <= ultimo; ++j) {
         const double dx = x1 - x2;

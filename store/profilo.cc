@@ -11,7 +11,7 @@ void profilo_tracciato::crea(std::int32_t ultimo_metro) {
   static_assert(static_cast<int>(tipo_valore::vuoto) == 0, "zeroed memory holds empty elements");
   libera();
   const std::size_t elementi = 2 * (static_cast<std::size_t>(ultimo_metro) + 1);
-  valori_.reset(static_cast<double*>(std::calloc(elementi, sizeof(double))));
+  valori_.reset(static_cast<double*>(std::malloc(elementi * sizeof(double))));
   tipi_.reset(static_cast<tipo_valore*>(std::calloc(elementi, sizeof(tipo_valore))));
   if (!valori_ || !tipi_) {
     libera();
@@ -35,6 +35,7 @@ std::size_t profilo_tracciato::indice(std::int32_t metro, int coordinata) const 
 
 valore_profilo profilo_tracciato::at(std::int32_t metro, int coordinata) const {
   const std::size_t i = indice(metro, coordinata);
+  if (tipi_[i] == tipo_valore::vuoto) return {};
   return {tipi_[i], valori_[i]};
 }
 

@@ -41,7 +41,8 @@ class profilo_tracciato {
 
   // Whole runs, for the loops that draw and write the plan: the values and
   // type codes of one coordinate, metre 0 first. A value written here takes
-  // its type with segna_doppi.
+  // its type with segna_doppi; the value of an empty element is not set and
+  // must not be read.
   std::span<double> valori(int coordinata);
   std::span<const double> valori(int coordinata) const;
   std::span<const tipo_valore> tipi(int coordinata) const;
@@ -52,9 +53,9 @@ class profilo_tracciato {
  private:
   std::size_t indice(std::int32_t metro, int coordinata) const;
 
-  // Zeroed memory straight from the system: a plan of the length limit is
-  // neither cleared nor touched a second time before it is drawn, and every
-  // element starts empty (type 0).
+  // The values are not cleared: every element starts empty (zeroed type
+  // codes), and an empty element's value is never read, so a plan of the
+  // length limit is touched once, when it is drawn.
   struct libera_memoria {
     void operator()(void* p) const { std::free(p); }
   };

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "app/compattazione.h"
-#include "tests/banco/scenario_ripetuto.h"
 #include "compact/file_dati.h"
 #include "files/cartella_lavoro.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "reader/lettore_campi.h"
 #include "scripts/copioni.h"
+#include "tests/banco/scenario_ripetuto.h"
 
 namespace compattatore::banco {
 namespace {
@@ -99,15 +99,25 @@ void contro_pavimento(benchmark::State& stato, const std::vector<file_atteso>& f
   std::vector<double> tempi, pavimenti;
   std::size_t byte = 0;
   for (const file_atteso& f : file) byte += f.byte.size();
+  bool pavimento_prima = true;
   for (auto _ : stato) {
+    // Each goes first every other time: the one that follows finds the
+    // other's freshly written files still being flushed.
     auto t0 = orologio::now();
-    scrivi_pavimento(file);
+    if (pavimento_prima)
+      scrivi_pavimento(file);
+    else
+      lavoro();
     auto t1 = orologio::now();
-    lavoro();
+    if (pavimento_prima)
+      lavoro();
+    else
+      scrivi_pavimento(file);
     auto t2 = orologio::now();
-    pavimenti.push_back(secondi(t1 - t0));
-    tempi.push_back(secondi(t2 - t1));
+    pavimenti.push_back(secondi(pavimento_prima ? t1 - t0 : t2 - t1));
+    tempi.push_back(secondi(pavimento_prima ? t2 - t1 : t1 - t0));
     stato.SetIterationTime(tempi.back());
+    pavimento_prima = !pavimento_prima;
   }
   const double m = mediana(tempi), p = mediana(pavimenti);
   stato.counters["median_ms"] = m * 1e3;
