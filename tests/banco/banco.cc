@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -211,8 +212,9 @@ void BM_LettoreCampi(benchmark::State& stato) {
 BENCHMARK(BM_LettoreCampi);
 
 // Growth: the compile in memory and its encoding, over the line length with
-// the built-in rows, and over the number of rows on the longest line without
-// a track plan (the rows' own cost).
+// the built-in rows, and over the number of rows, the line growing with them
+// (each copy of the rows on 92 km of its own) but without a track plan, so
+// that the rows' own cost shows.
 void codifica_tutto(const scenario& s) {
   std::size_t byte = 0;
   const emetti_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
@@ -242,13 +244,15 @@ BENCHMARK(BM_CrescitaLunghezza)
     ->Complexity(benchmark::oN);
 
 void BM_CrescitaRighe(benchmark::State& stato) {
-  const copioni_ripetuti c = scenario_ripetuto(static_cast<int>(stato.range(0)), 1000000);
+  const int copie = static_cast<int>(stato.range(0));
+  const copioni_ripetuti c = scenario_ripetuto(copie, copie * passo_copie);
   for (auto _ : stato) {
     scenario s = nuovo_scenario();
     compatta(s, 0, {"linea", c.linea}, {"treno", c.treno});
     codifica_tutto(s);
   }
   stato.SetComplexityN(c.righe);
+  stato.counters["rows"] = c.righe;
 }
 BENCHMARK(BM_CrescitaRighe)
     ->Arg(1)
@@ -262,4 +266,16 @@ BENCHMARK(BM_CrescitaRighe)
 }  // namespace
 }  // namespace compattatore::banco
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Memory freed by one iteration stays with the process for the next: left
+  // to itself the allocator gives some blocks back and faults them in again
+  // at sizes of its own choosing, which would show as steps in the growth
+  // figures that the compile has no part in.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
