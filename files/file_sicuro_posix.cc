@@ -72,12 +72,14 @@ class temporaneo {
     std::string memoria;
     auto svuota = [&] {
       if (!scrivi_tutto(fd_, memoria)) fallisci("write", errno);
+      scritti_ += memoria.size();
       memoria.clear();
     };
     produci([&](std::string_view pezzo) {
       if (memoria.size() + pezzo.size() > capienza) svuota();
       if (pezzo.size() >= capienza || (memoria.empty() && pezzo.size() >= pezzo_grande)) {
         if (!scrivi_tutto(fd_, pezzo)) fallisci("write", errno);
+        scritti_ += pezzo.size();
       } else {
         if (memoria.capacity() < capienza) memoria.reserve(capienza);
         memoria.append(pezzo);
@@ -93,6 +95,7 @@ class temporaneo {
   }
 
   const std::string& nome() const { return nome_; }
+  std::size_t scritti() const { return scritti_; }
   // The file now has another name; nothing is left to remove.
   void dimentica() { nome_.clear(); }
 
@@ -104,6 +107,7 @@ class temporaneo {
   std::filesystem::path destinazione_;
   std::string nome_;
   int fd_ = -1;
+  std::size_t scritti_ = 0;
 };
 
 bool esiste(const std::filesystem::path& file) {
@@ -161,7 +165,14 @@ struct sostituzione {
 // keeps a second name where the file system allows: the target then never
 // goes missing, and the earlier content is neither moved nor flushed to disk
 // only to be deleted.
-bool metti_al_posto(sostituzione& s) {
+bool metti_al_posto(sostituzione& s, bool da_rimettere) {
+  if (!da_rimettere) {
+    // Nothing can fail after this one: the earlier file may go at once.
+    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return false;
+    s.nuovo->dimentica();
+    s.al_suo_posto = true;
+    return true;
+  }
   if (esiste(s.file)) {
     auto copia = std::make_unique<secondo_nome>();
     if (copia->crea(s.file)) {
@@ -232,11 +243,19 @@ void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std
   for (const sostituzione& s : set)
     if (cartella_al_posto(s.file))
       throw nessuno_cambiato(errore_file(s.file, "replace", motivo_di_sistema(EISDIR)));
-  for (std::size_t i = 0; i < set.size(); ++i) {
-    if (metti_al_posto(set[i])) continue;
+  // The largest file goes last: the files before it are kept until the set
+  // is in place, the last one needs no keeping, and the largest is the one
+  // whose earlier content is cheapest to let go in the same step.
+  std::vector<std::size_t> ordine(set.size());
+  for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) {
+    return set[a].nuovo->scritti() < set[b].nuovo->scritti();
+  });
+  for (std::size_t i = 0; i < ordine.size(); ++i) {
+    if (metti_al_posto(set[ordine[i]], i + 1 < ordine.size())) continue;
     const int numero = errno;
-    for (std::size_t j = i; j-- > 0;) rimetti(set[j]);
-    throw nessuno_cambiato(errore_file(set[i].file, "replace", motivo_di_sistema(numero)));
+    for (std::size_t j = i; j-- > 0;) rimetti(set[ordine[j]]);
+    throw nessuno_cambiato(errore_file(set[ordine[i]].file, "replace", motivo_di_sistema(numero)));
   }
 }
 
