@@ -33,7 +33,7 @@ static_assert(dimensione_cella == 15);
 
 // Pieces this large reach the file as they are, without another copy; a
 // smaller file takes a buffer of its own size.
-constexpr std::size_t dimensione_pezzo = std::size_t{256} << 10;
+constexpr std::size_t dimensione_pezzo = std::size_t{1} << 20;
 
 // A buffer handed over whenever the next record might not fit.
 class pezzi {
