@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "tests/banco/scenario_ripetuto.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "scripts/copioni.h"
+#include "tests/banco/scenario_ripetuto.h"
 
 int main(int argc, char** argv) {
   using namespace compattatore;
