@@ -21,7 +21,7 @@ struct copioni_ripetuti {
 copioni_ripetuti scenario_ripetuto(int copie, std::int32_t lunghezza);
 
 // The longest scenario the reader takes: length 1000000, ten copies (480
-// signals, 500 curves).
+// signals, 520 curves).
 copioni_ripetuti scenario_massimo();
 
 }  // namespace compattatore::banco
