@@ -32,16 +32,15 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
   // The three files are one set for the simulator: all are replaced, or on
   // any failure none is.
+  // Each file is encoded straight into its temporary file as it is written.
   std::vector<contenuto_file> insieme;
-  auto da_testo = [](std::string (*codifica)(const scenario&), const scenario& s) {
-    return [codifica, &s](const scrivi_pezzo& scrivi) { scrivi(codifica(s)); };
+  auto da = [&s](void (*produci)(const scenario&, const emetti_pezzo&)) {
+    return [produci, &s](const scrivi_pezzo& scrivi) { produci(s, scrivi); };
   };
   if (s.con_profilo != 0)
-    insieme.push_back({file_tracciato(cartella, s.nome_linea), da_testo(codifica_tracciato, s)});
-  insieme.push_back(
-      {file_voci(cartella, s.nome_linea, s.numero_treno), da_testo(codifica_voci, s)});
-  insieme.push_back(
-      {file_percorso(cartella, s.nome_linea, s.numero_treno), da_testo(codifica_percorso, s)});
+    insieme.push_back({file_tracciato(cartella, s.nome_linea), da(produci_tracciato)});
+  insieme.push_back({file_voci(cartella, s.nome_linea, s.numero_treno), da(produci_voci)});
+  insieme.push_back({file_percorso(cartella, s.nome_linea, s.numero_treno), da(produci_percorso)});
   sostituisci_insieme(insieme, "data file");
 }
 

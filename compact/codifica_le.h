@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace compattatore {
@@ -40,6 +41,51 @@ inline void aggiungi_i32(std::string& uscita, std::int32_t valore) {
 // IEEE 754 double precision, bit for bit.
 inline void aggiungi_doppio(std::string& uscita, double valore) {
   aggiungi_u64(uscita, std::bit_cast<std::uint64_t>(valore));
+}
+
+// The same encodings into memory the caller has sized, for the loops that
+// fill a whole buffer at once; each returns the position after the field.
+inline char* metti_u8(char* p, std::uint8_t valore) {
+  *p = static_cast<char>(valore);
+  return p + 1;
+}
+
+inline char* metti_u16(char* p, std::uint16_t valore) {
+  p[0] = static_cast<char>(valore);
+  p[1] = static_cast<char>(valore >> 8);
+  return p + 2;
+}
+
+inline char* metti_u32(char* p, std::uint32_t valore) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &valore, 4);
+    return p + 4;
+  } else {
+    return metti_u16(metti_u16(p, static_cast<std::uint16_t>(valore)),
+                     static_cast<std::uint16_t>(valore >> 16));
+  }
+}
+
+inline char* metti_u64(char* p, std::uint64_t valore) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &valore, 8);
+    return p + 8;
+  } else {
+    return metti_u32(metti_u32(p, static_cast<std::uint32_t>(valore)),
+                     static_cast<std::uint32_t>(valore >> 32));
+  }
+}
+
+inline char* metti_i16(char* p, std::int16_t valore) {
+  return metti_u16(p, static_cast<std::uint16_t>(valore));
+}
+
+inline char* metti_i32(char* p, std::int32_t valore) {
+  return metti_u32(p, static_cast<std::uint32_t>(valore));
+}
+
+inline char* metti_doppio(char* p, double valore) {
+  return metti_u64(p, std::bit_cast<std::uint64_t>(valore));
 }
 
 }  // namespace compattatore

@@ -228,7 +228,7 @@ profilo_tracciato decodifica_tracciato(std::string_view byte) {
   profilo_tracciato p;
   p.crea(static_cast<std::int32_t>(metri - 1));
   for (std::size_t k = 0; k < elementi.size(); ++k)
-    p.at(static_cast<std::int32_t>(k % metri), static_cast<int>(k / metri)) = elementi[k];
+    p.imposta(static_cast<std::int32_t>(k % metri), static_cast<int>(k / metri), elementi[k]);
   return p;
 }
 

@@ -1,8 +1,10 @@
 #include "compact/file_dati.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "compact/codifica_le.h"
@@ -29,88 +31,151 @@ static_assert(parte_fissa_voce == 34);
 constexpr std::size_t dimensione_cella = 1 + 4 * 2 + 6 * 1;
 static_assert(dimensione_cella == 15);
 
-void aggiungi_elemento(std::string& uscita, const valore_profilo& e) {
-  switch (e.tipo) {
+// Pieces this large reach the file as they are, without another copy; a
+// smaller file takes a buffer of its own size.
+constexpr std::size_t dimensione_pezzo = std::size_t{1} << 20;
+
+// A buffer handed over whenever the next record might not fit.
+class pezzi {
+ public:
+  pezzi(const emetti_pezzo& emetti, std::size_t al_massimo)
+      : emetti_(emetti),
+        capienza_(std::clamp<std::size_t>(al_massimo, 64, dimensione_pezzo)),
+        memoria_(new char[capienza_]),
+        p_(memoria_.get()) {}
+  // Room for `quanti` more bytes, handing the buffer over first if needed.
+  char* posto(std::size_t quanti) {
+    if (quanti > libero()) svuota();
+    return p_;
+  }
+  std::size_t libero() const { return capienza_ - static_cast<std::size_t>(p_ - memoria_.get()); }
+  void avanza(char* fine) { p_ = fine; }
+  void svuota() {
+    if (p_ != memoria_.get()) emetti_(std::string_view(memoria_.get(), p_ - memoria_.get()));
+    p_ = memoria_.get();
+  }
+
+ private:
+  const emetti_pezzo& emetti_;
+  std::size_t capienza_;
+  std::unique_ptr<char[]> memoria_;
+  char* p_;
+};
+
+char* metti_elemento(char* p, tipo_valore tipo, double valore) {
+  switch (tipo) {
     case tipo_valore::vuoto:
-      aggiungi_u16(uscita, static_cast<std::uint16_t>(e.tipo));
-      return;
+      return metti_u16(p, static_cast<std::uint16_t>(tipo));
     case tipo_valore::intero16:
       // A value that is not a whole 16-bit number would be silently changed
       // by the narrowing; the plan is refused instead.
-      if (!(e.valore >= INT16_MIN && e.valore <= INT16_MAX) || std::trunc(e.valore) != e.valore)
+      if (!(valore >= INT16_MIN && valore <= INT16_MAX) || std::trunc(valore) != valore)
         throw std::invalid_argument("track plan integer element outside 16 bits");
-      aggiungi_u16(uscita, static_cast<std::uint16_t>(e.tipo));
-      aggiungi_i16(uscita, static_cast<std::int16_t>(e.valore));
-      return;
+      return metti_i16(metti_u16(p, static_cast<std::uint16_t>(tipo)),
+                       static_cast<std::int16_t>(valore));
     case tipo_valore::doppio:
-      aggiungi_u16(uscita, static_cast<std::uint16_t>(e.tipo));
-      aggiungi_doppio(uscita, e.valore);
-      return;
+      return metti_doppio(metti_u16(p, static_cast<std::uint16_t>(tipo)), valore);
   }
   throw std::invalid_argument("track plan element of an unknown type");
 }
 
-void aggiungi_voce(std::string& uscita, const voce& v) {
-  // The reader never stores a longer text: one would shift every later field.
-  if (v.testo.size() > testo_massimo) throw std::length_error("item text longer than 32767 bytes");
-  aggiungi_u8(uscita, v.categoria);
-  aggiungi_i32(uscita, v.valore_a);
-  aggiungi_i32(uscita, v.valore_b);
-  aggiungi_i32(uscita, v.valore_c);
-  aggiungi_u8(uscita, v.opzione);
-  aggiungi_u16(uscita, static_cast<std::uint16_t>(v.testo.size()));
-  // The text already holds Windows-1252 bytes, the code page the simulator
-  // reads; it goes out unchanged.
-  uscita += v.testo;
-  aggiungi_i16(uscita, v.intero1);
-  aggiungi_i16(uscita, v.intero2);
-  aggiungi_i16(uscita, v.intero3);
-  aggiungi_i16(uscita, v.intero4);
-  aggiungi_i16(uscita, v.intero5);
-  aggiungi_u8(uscita, v.byte1);
-  aggiungi_u8(uscita, v.byte2);
-  aggiungi_u8(uscita, v.byte3);
-  aggiungi_u8(uscita, v.byte4);
-  aggiungi_i32(uscita, v.valore_d);
-}
-
-void aggiungi_cella(std::string& uscita, const cella& c) {
-  aggiungi_u8(uscita, static_cast<std::uint8_t>(c.tipo_cella));
-  aggiungi_i16(uscita, c.valore1);
-  aggiungi_i16(uscita, c.valore2);
-  aggiungi_i16(uscita, c.valore3);
-  aggiungi_i16(uscita, c.valore4);
-  aggiungi_u8(uscita, c.tempo_segnale);
-  aggiungi_u8(uscita, c.preavviso);
-  aggiungi_u8(uscita, c.tipo_montagna);
-  aggiungi_u8(uscita, c.velocita_limite);
-  aggiungi_u8(uscita, c.pendenza);
-  aggiungi_u8(uscita, c.aderenza);
+std::string raccogli(void (*produci)(const scenario&, const emetti_pezzo&), const scenario& s) {
+  std::string tutto;
+  produci(s, [&](std::string_view pezzo) { tutto.append(pezzo); });
+  return tutto;
 }
 
 }  // namespace
 
+void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
+  const std::size_t metri = static_cast<std::size_t>(s.profilo.metri());
+  if (metri == 0) return;
+  pezzi uscita(emetti, 2 * metri * dimensione_doppio);
+  for (int coordinata : {coordinata_x, coordinata_y}) {
+    const double* const valori = s.profilo.valori(coordinata).data();
+    const tipo_valore* const tipi = s.profilo.tipi(coordinata).data();
+    for (std::size_t m = 0; m < metri;) {
+      // As many elements as surely fit, each at most a double's size.
+      const std::size_t fine =
+          std::min(metri, m + std::max<std::size_t>(uscita.libero() / dimensione_doppio, 1));
+      char* p = uscita.posto((fine - m) * dimensione_doppio);
+      for (; m < fine; ++m) {
+        if (tipi[m] == tipo_valore::doppio)
+          p = metti_doppio(metti_u16(p, static_cast<std::uint16_t>(tipo_valore::doppio)),
+                           valori[m]);
+        else
+          p = metti_elemento(p, tipi[m], tipi[m] == tipo_valore::vuoto ? 0.0 : valori[m]);
+      }
+      uscita.avanza(p);
+      if (uscita.libero() < dimensione_doppio) uscita.svuota();
+    }
+  }
+  uscita.svuota();
+}
+
+void produci_voci(const scenario& s, const emetti_pezzo& emetti) {
+  std::size_t al_massimo = 0;
+  for (const voce& v : s.voci) al_massimo += parte_fissa_voce + v.testo.size();
+  pezzi uscita(emetti, al_massimo);
+  for (const voce& v : s.voci) {
+    // The reader never stores a longer text: one would shift every later field.
+    if (v.testo.size() > testo_massimo)
+      throw std::length_error("item text longer than 32767 bytes");
+    char* p = uscita.posto(parte_fissa_voce + v.testo.size());
+    p = metti_u8(p, v.categoria);
+    p = metti_i32(p, v.valore_a);
+    p = metti_i32(p, v.valore_b);
+    p = metti_i32(p, v.valore_c);
+    p = metti_u8(p, v.opzione);
+    p = metti_u16(p, static_cast<std::uint16_t>(v.testo.size()));
+    // The text already holds Windows-1252 bytes, the code page the simulator
+    // reads; it goes out unchanged.
+    p = std::copy(v.testo.begin(), v.testo.end(), p);
+    p = metti_i16(p, v.intero1);
+    p = metti_i16(p, v.intero2);
+    p = metti_i16(p, v.intero3);
+    p = metti_i16(p, v.intero4);
+    p = metti_i16(p, v.intero5);
+    p = metti_u8(p, v.byte1);
+    p = metti_u8(p, v.byte2);
+    p = metti_u8(p, v.byte3);
+    p = metti_u8(p, v.byte4);
+    p = metti_i32(p, v.valore_d);
+    uscita.avanza(p);
+  }
+  uscita.svuota();
+}
+
+void produci_percorso(const scenario& s, const emetti_pezzo& emetti) {
+  pezzi uscita(emetti, s.percorso.size() * dimensione_cella);
+  for (const cella& c : s.percorso) {
+    char* p = uscita.posto(dimensione_cella);
+    p = metti_u8(p, static_cast<std::uint8_t>(c.tipo_cella));
+    p = metti_i16(p, c.valore1);
+    p = metti_i16(p, c.valore2);
+    p = metti_i16(p, c.valore3);
+    p = metti_i16(p, c.valore4);
+    p = metti_u8(p, c.tempo_segnale);
+    p = metti_u8(p, c.preavviso);
+    p = metti_u8(p, c.tipo_montagna);
+    p = metti_u8(p, c.velocita_limite);
+    p = metti_u8(p, c.pendenza);
+    p = metti_u8(p, c.aderenza);
+    uscita.avanza(p);
+  }
+  uscita.svuota();
+}
+
 std::string codifica_tracciato(const scenario& s) {
-  std::string uscita;
-  const std::int32_t metri = s.profilo.metri();
-  uscita.reserve(2 * static_cast<std::size_t>(metri) * dimensione_doppio);
-  for (int coordinata : {coordinata_x, coordinata_y})
-    for (std::int32_t m = 0; m < metri; ++m) aggiungi_elemento(uscita, s.profilo.at(m, coordinata));
-  return uscita;
+  return raccogli(produci_tracciato, s);
 }
 
 std::string codifica_voci(const scenario& s) {
-  std::string uscita;
-  uscita.reserve(s.voci.size() * parte_fissa_voce);
-  for (const voce& v : s.voci) aggiungi_voce(uscita, v);
-  return uscita;
+  return raccogli(produci_voci, s);
 }
 
 std::string codifica_percorso(const scenario& s) {
-  std::string uscita;
-  uscita.reserve(s.percorso.size() * dimensione_cella);
-  for (const cella& c : s.percorso) aggiungi_cella(uscita, c);
-  return uscita;
+  return raccogli(produci_percorso, s);
 }
 
 }  // namespace compattatore

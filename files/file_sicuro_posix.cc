@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "files/file_sicuro.h"
 
@@ -60,20 +62,24 @@ class temporaneo {
   temporaneo& operator=(const temporaneo&) = delete;
 
   // Fills the file through a buffer of its own, so that a content made of
-  // many small pieces still reaches the system in large writes.
+  // many small pieces still reaches the system in large writes; a large
+  // piece goes to the system as it is.
   void riempi(const std::function<void(const scrivi_pezzo&)>& produci) {
     constexpr std::size_t capienza = 1 << 20;
+    constexpr std::size_t pezzo_grande = 64 << 10;
     std::string memoria;
-    memoria.reserve(capienza);
     auto svuota = [&] {
       if (!scrivi_tutto(fd_, memoria)) fallisci("write", errno);
+      scritti_ += memoria.size();
       memoria.clear();
     };
     produci([&](std::string_view pezzo) {
       if (memoria.size() + pezzo.size() > capienza) svuota();
-      if (pezzo.size() >= capienza) {
+      if (pezzo.size() >= capienza || (memoria.empty() && pezzo.size() >= pezzo_grande)) {
         if (!scrivi_tutto(fd_, pezzo)) fallisci("write", errno);
+        scritti_ += pezzo.size();
       } else {
+        if (memoria.capacity() < capienza) memoria.reserve(capienza);
         memoria.append(pezzo);
       }
     });
@@ -87,6 +93,7 @@ class temporaneo {
   }
 
   const std::string& nome() const { return nome_; }
+  std::size_t scritti() const { return scritti_; }
   // The file now has another name; nothing is left to remove.
   void dimentica() { nome_.clear(); }
 
@@ -98,6 +105,7 @@ class temporaneo {
   std::filesystem::path destinazione_;
   std::string nome_;
   int fd_ = -1;
+  std::size_t scritti_ = 0;
 };
 
 bool esiste(const std::filesystem::path& file) {
@@ -110,18 +118,73 @@ bool cartella_al_posto(const std::filesystem::path& file) {
   return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A target being replaced: its new content, and the earlier file kept aside
-// until the whole set is in place.
+// A second name for an earlier file, beside it, so that the new file can be
+// moved over the target in one step and the earlier one still be put back;
+// the name goes again when this goes out of scope, unless it was moved away.
+class secondo_nome {
+ public:
+  // False when the file system has no second names: the caller then moves
+  // the earlier file aside instead.
+  bool crea(const std::filesystem::path& file) {
+    static std::mt19937_64 caso{std::random_device{}()};
+    for (int prova = 0; prova < 100; ++prova) {
+      const std::string nome = (file.parent_path() / ("." + file.filename().string() + "." +
+                                                      std::to_string(caso() % 1000000000000)))
+                                   .string();
+      if (::link(file.c_str(), nome.c_str()) == 0) {
+        nome_ = nome;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+  ~secondo_nome() {
+    if (!nome_.empty()) ::unlink(nome_.c_str());
+  }
+  const std::string& nome() const { return nome_; }
+  void dimentica() { nome_.clear(); }
+
+ private:
+  std::string nome_;
+};
+
+// A target being replaced: its new content, and the earlier file kept under
+// a second name (or moved aside) until the whole set is in place.
 struct sostituzione {
   std::filesystem::path file;
   std::unique_ptr<temporaneo> nuovo;
-  std::unique_ptr<temporaneo> vecchio;  // set when the target existed
+  std::unique_ptr<temporaneo> vecchio;  // the earlier file moved aside
+  std::unique_ptr<secondo_nome> copia;  // or the earlier file's second name
   bool al_suo_posto = false;
 };
 
-// Moves the new file over the target, the earlier one aside first; errno on failure.
-bool metti_al_posto(sostituzione& s) {
+// Moves the new file over the target; errno on failure. The earlier file
+// keeps a second name where the file system allows: the target then never
+// goes missing, and the earlier content is neither moved nor flushed to disk
+// only to be deleted.
+bool metti_al_posto(sostituzione& s, bool da_rimettere) {
+  if (!da_rimettere) {
+    // Nothing can fail after this one: the earlier file may go at once.
+    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return false;
+    s.nuovo->dimentica();
+    s.al_suo_posto = true;
+    return true;
+  }
   if (esiste(s.file)) {
+    auto copia = std::make_unique<secondo_nome>();
+    if (copia->crea(s.file)) {
+      if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+        const int numero = errno;
+        copia.reset();
+        errno = numero;
+        return false;
+      }
+      s.copia = std::move(copia);
+      s.nuovo->dimentica();
+      s.al_suo_posto = true;
+      return true;
+    }
     s.vecchio = std::make_unique<temporaneo>(s.file);
     if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
       s.vecchio.reset();
@@ -143,7 +206,9 @@ bool metti_al_posto(sostituzione& s) {
 // Puts the earlier file back over a target already replaced.
 void rimetti(sostituzione& s) {
   if (!s.al_suo_posto) return;
-  if (s.vecchio) {
+  if (s.copia) {
+    if (::rename(s.copia->nome().c_str(), s.file.c_str()) == 0) s.copia->dimentica();
+  } else if (s.vecchio) {
     if (::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0) s.vecchio->dimentica();
   } else {
     ::unlink(s.file.c_str());
@@ -166,7 +231,7 @@ void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std
   };
   try {
     for (const contenuto_file& c : contenuti) {
-      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr});
+      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr, nullptr});
       set.back().nuovo->riempi(c.produci);
     }
   } catch (const errore_file& e) {
@@ -176,11 +241,19 @@ void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std
   for (const sostituzione& s : set)
     if (cartella_al_posto(s.file))
       throw nessuno_cambiato(errore_file(s.file, "replace", motivo_di_sistema(EISDIR)));
-  for (std::size_t i = 0; i < set.size(); ++i) {
-    if (metti_al_posto(set[i])) continue;
+  // The largest file goes last: the files before it are kept until the set
+  // is in place, the last one needs no keeping, and the largest is the one
+  // whose earlier content is cheapest to let go in the same step.
+  std::vector<std::size_t> ordine(set.size());
+  for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) {
+    return set[a].nuovo->scritti() < set[b].nuovo->scritti();
+  });
+  for (std::size_t i = 0; i < ordine.size(); ++i) {
+    if (metti_al_posto(set[ordine[i]], i + 1 < ordine.size())) continue;
     const int numero = errno;
-    for (std::size_t j = i; j-- > 0;) rimetti(set[j]);
-    throw nessuno_cambiato(errore_file(set[i].file, "replace", motivo_di_sistema(numero)));
+    for (std::size_t j = i; j-- > 0;) rimetti(set[ordine[j]]);
+    throw nessuno_cambiato(errore_file(set[ordine[i]].file, "replace", motivo_di_sistema(numero)));
   }
 }
 

@@ -3,6 +3,9 @@
 // with the simulator: every point is computed in double, in exactly this
 // order, from the stored points before it.
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "reader/gestori_righe.h"
 #include "reader/parole_chiave.h"
 #include "store/stato.h"
@@ -20,19 +23,47 @@ bool riempi_pendenze(contesto_lettura& c, std::int64_t fino_a) {
   });
 }
 
-// Point j continues the last step, turned by k radians per metre (0 on a
-// straight): dx and dy come from the stored points before either coordinate
-// of point j is written.
-void prossimo_punto(profilo_tracciato& p, std::int32_t j, double k) {
-  double dx = p.x(j - 1) - p.x(j - 2);
-  double dy = p.y(j - 1) - p.y(j - 2);
-  if (k == 0.0) {
-    p.imposta_doppio(j, coordinata_x, p.x(j - 1) + dx);
-    p.imposta_doppio(j, coordinata_y, p.y(j - 1) + dy);
-  } else {
-    p.imposta_doppio(j, coordinata_x, p.x(j - 1) + dx + k * dy);
-    p.imposta_doppio(j, coordinata_y, p.y(j - 1) + dy - k * dx);
+// Metres da to a continue the last step, each turned by k radians per metre
+// (0 on a straight): dx and dy come from the stored points before either
+// coordinate of point j is written. Metres beyond the plan are not drawn and
+// end the row with std::out_of_range, after the metres that fit.
+void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double k) {
+  if (da > a) return;
+  if (da < 2) throw std::out_of_range("track plan drawn before its two first points");
+  const std::int64_t ultimo = std::min<std::int64_t>(a, std::int64_t{p.metri()} - 1);
+  if (ultimo >= da) {
+    double* const x = p.valori(coordinata_x).data();
+    double* const y = p.valori(coordinata_y).data();
+    // The two points before j ride along in locals: read back from the plan,
+    // each would wait for its own store to land.
+    double x1 = p.x(static_cast<std::int32_t>(da - 1)), x2 = p.x(static_cast<std::int32_t>(da - 2));
+    double y1 = p.y(static_cast<std::int32_t>(da - 1)), y2 = p.y(static_cast<std::int32_t>(da - 2));
+    if (k == 0.0) {
+      for (std::int64_t j = da; j <= ultimo; ++j) {
+        const double dx = x1 - x2;
+        const double dy = y1 - y2;
+        x2 = x1;
+        y2 = y1;
+        x1 = x1 + dx;
+        y1 = y1 + dy;
+        x[j] = x1;
+        y[j] = y1;
+      }
+    } else {
+      for (std::int64_t j = da; j <= ultimo; ++j) {
+        const double dx = x1 - x2;
+        const double dy = y1 - y2;
+        x2 = x1;
+        y2 = y1;
+        x1 = x1 + dx + k * dy;
+        y1 = y1 + dy - k * dx;
+        x[j] = x1;
+        y[j] = y1;
+      }
+    }
+    p.segna_doppi(static_cast<std::int32_t>(da), static_cast<std::int32_t>(ultimo));
   }
+  if (ultimo < a) throw std::out_of_range("track plan element outside the plan");
 }
 
 // Turn per metre of each class digit, tested in this order.
@@ -42,14 +73,14 @@ constexpr struct {
 } classi_curva[] = {{"1", 0.0001}, {"2", 0.0002}, {"3", 0.0004},
                     {"4", 0.001},  {"5", 0.002},  {"6", 0.003}};
 
-// Draws metres up to `fino_a`; false when the counter passes the limit.
+// Draws metres up to `fino_a`; false when the counter passes the limit,
+// which it does right after drawing the limit's own metre.
 bool traccia_fino_a(contesto_lettura& c, std::int64_t fino_a, double k) {
-  while (c.contatore_metri <= fino_a) {
-    prossimo_punto(c.s.profilo, c.contatore_metri, k);
-    ++c.contatore_metri;
-    if (c.contatore_metri > ultimo_metro_calcolabile) return false;
-  }
-  return true;
+  if (c.contatore_metri > fino_a) return true;
+  const std::int64_t ultimo = std::min<std::int64_t>(fino_a, ultimo_metro_calcolabile);
+  traccia_metri(c.s.profilo, c.contatore_metri, ultimo, k);
+  c.contatore_metri = static_cast<std::int32_t>(ultimo + 1);
+  return c.contatore_metri <= ultimo_metro_calcolabile;
 }
 
 }  // namespace
@@ -107,10 +138,10 @@ esito_riga riga_curva(contesto_lettura& c, const std::string& parola) {
 void completa_tracciato(contesto_lettura& c) {
   riempi_pendenze(c, std::int64_t{c.s.fine_percorso} - 2);
   if (c.s.con_profilo == 0 || !c.s.profilo.allocato()) return;
-  while (c.contatore_metri <= c.s.fine_profilo - 2) {
-    prossimo_punto(c.s.profilo, c.contatore_metri, 0.0);
-    ++c.contatore_metri;
-  }
+  const std::int64_t ultimo = std::int64_t{c.s.fine_profilo} - 2;
+  if (c.contatore_metri > ultimo) return;
+  traccia_metri(c.s.profilo, c.contatore_metri, ultimo, 0.0);
+  c.contatore_metri = static_cast<std::int32_t>(ultimo + 1);
 }
 
 }  // namespace compattatore

@@ -222,7 +222,7 @@ TEST(FileDati, RefusesWhatTheFilesCannotHold) {
   for (double fuori : {32768.0, -32769.0, 0.5}) {
     scenario s;
     s.profilo.crea(1);
-    s.profilo.at(1, coordinata_y) = {tipo_valore::intero16, fuori};
+    s.profilo.imposta(1, coordinata_y, {tipo_valore::intero16, fuori});
     EXPECT_THROW(codifica_tracciato(s), std::invalid_argument) << fuori;
   }
 }

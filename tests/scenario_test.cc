@@ -85,6 +85,21 @@ TEST(Scenario, TrackPlanKeepsXThenYAndChecksItsBounds) {
   EXPECT_THROW(p.at(0, 2), std::out_of_range);
 }
 
+TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
+  profilo_tracciato p;
+  p.crea(5);
+  for (std::int32_t m = 0; m <= 5; ++m) p.imposta_doppio(m, coordinata_x, 7.5);
+  p.segna_doppi(0, 5);
+  p.crea(5);
+  for (std::int32_t m = 0; m <= 5; ++m) {
+    for (int c : {coordinata_x, coordinata_y}) {
+      EXPECT_EQ(p.at(m, c).tipo, tipo_valore::vuoto) << m;
+      EXPECT_EQ(p.at(m, c).valore, 0.0) << "an empty element has no value to read";
+    }
+  }
+  EXPECT_THROW(p.segna_doppi(4, 6), std::out_of_range);
+}
+
 TEST(Scenario, StatusesKeepTheirPositionOnlyWhereGiven) {
   scenario s;
   s.registra_stato(15, 98901);

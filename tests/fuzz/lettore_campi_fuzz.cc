@@ -1,0 +1,12 @@
+// Fuzz target: the field reader on any bytes (see verifica_lettore).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/verifica.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quanti) {
+  const std::string_view ingresso(reinterpret_cast<const char*>(dati), quanti);
+  if (!compattatore::fuzz::verifica_lettore(ingresso).empty()) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// What every input of the fuzz targets must satisfy, shared by the targets
+// and by the test that replays the corpus and every past finding in the
+// normal suite. Each check returns what went wrong, or nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/compattazione.h"
+#include "compact/file_dati.h"
+#include "reader/lettore_campi.h"
+
+namespace compattatore::fuzz {
+
+// The whole compile in memory: the line script, a NUL byte, then the train
+// script (no NUL: no train script). The store is read, completed and
+// stamped, and the three data files encoded without touching the disk; their
+// sizes must match the store.
+inline std::string verifica_compilazione(std::string_view ingresso) {
+  const std::size_t separatore = ingresso.find('\0');
+  const copione linea{"Linea_linea.txt", std::string(ingresso.substr(0, separatore))};
+  copione treno{"Linea_7-.txt", std::nullopt};
+  if (separatore != std::string_view::npos)
+    treno.testo = std::string(ingresso.substr(separatore + 1));
+
+  scenario s;
+  s.nome_linea = "Linea";
+  s.numero_treno = "7";
+  const esito_compattazione esito = compatta(s, 1, linea, treno);
+  if (!esito.dati_pronti) return "";
+
+  std::size_t byte = 0;
+  const emetti_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
+  produci_percorso(s, conta);
+  if (byte != 15 * (static_cast<std::size_t>(s.fine_percorso) + 1))
+    return "route cell file of " + std::to_string(byte) + " bytes";
+  byte = 0;
+  produci_voci(s, conta);
+  if (byte < 87 * 34) return "item table file of " + std::to_string(byte) + " bytes";
+  byte = 0;
+  produci_tracciato(s, conta);
+  const std::size_t metri = static_cast<std::size_t>(s.profilo.metri());
+  if (byte < 2 * 2 * metri || byte > 2 * 10 * metri)
+    return "track plan file of " + std::to_string(byte) + " bytes for " + std::to_string(metri) +
+           " metres";
+  return "";
+}
+
+// The field reader on any bytes: the first byte picks how the fields are
+// read (two bits a field: text, 32-bit, 16-bit or 8-bit number), the rest is
+// the script. Every read either returns a field or raises the reader's own
+// read error, always moving on.
+inline std::string verifica_lettore(std::string_view ingresso) {
+  if (ingresso.empty()) return "";
+  const auto scelte = static_cast<std::uint8_t>(ingresso[0]);
+  const std::string testo(ingresso.substr(1));
+  lettore_campi lettore(testo);
+  std::size_t campi = 0;
+  while (!lettore.fine()) {
+    // Every field takes at least one byte.
+    if (++campi > testo.size()) return "the reader stopped moving";
+    try {
+      switch ((scelte >> ((campi % 4) * 2)) & 3) {
+        case 0:
+          if (lettore.leggi_testo().size() > testo.size()) return "a field longer than the script";
+          break;
+        case 1:
+          lettore.leggi_int32();
+          break;
+        case 2:
+          lettore.leggi_int16();
+          break;
+        default:
+          lettore.leggi_uint8();
+          break;
+      }
+    } catch (const errore_lettura&) {
+    }
+    if (lettore.luogo().riga < 1 || lettore.luogo().colonna < 1) return "a field without a place";
+  }
+  // Past the end only the read error may come.
+  try {
+    lettore.leggi_testo();
+    return "a field read past the end";
+  } catch (const errore_lettura&) {
+  }
+  if (lettore.testo_riga(lettore.luogo().riga).size() > testo.size())
+    return "a line longer than the script";
+  return "";
+}
+
+}  // namespace compattatore::fuzz
