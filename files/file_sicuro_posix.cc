@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/file_sicuro.h"
+#include "files/scrittura_a_pezzi.h"
 
 namespace compattatore {
 namespace {
@@ -61,29 +62,10 @@ class temporaneo {
   temporaneo(const temporaneo&) = delete;
   temporaneo& operator=(const temporaneo&) = delete;
 
-  // Fills the file through a buffer of its own, so that a content made of
-  // many small pieces still reaches the system in large writes; a large
-  // piece goes to the system as it is.
   void riempi(const std::function<void(const scrivi_pezzo&)>& produci) {
-    constexpr std::size_t capienza = 1 << 20;
-    constexpr std::size_t pezzo_grande = 64 << 10;
-    std::string memoria;
-    auto svuota = [&] {
-      if (!scrivi_tutto(fd_, memoria)) fallisci("write", errno);
-      scritti_ += memoria.size();
-      memoria.clear();
-    };
-    produci([&](std::string_view pezzo) {
-      if (memoria.size() + pezzo.size() > capienza) svuota();
-      if (pezzo.size() >= capienza || (memoria.empty() && pezzo.size() >= pezzo_grande)) {
-        if (!scrivi_tutto(fd_, pezzo)) fallisci("write", errno);
-        scritti_ += pezzo.size();
-      } else {
-        if (memoria.capacity() < capienza) memoria.reserve(capienza);
-        memoria.append(pezzo);
-      }
+    scritti_ = riempi_a_pezzi(produci, [&](std::string_view pezzo) {
+      if (!scrivi_tutto(fd_, pezzo)) fallisci("write", errno);
     });
-    svuota();
     // mkstemp creates the file for its owner only; the files the program
     // leaves get the same permissions as any file the user creates.
     ::fchmod(fd_, 0666 & ~maschera_utente());

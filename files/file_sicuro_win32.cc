@@ -6,6 +6,7 @@
 
 #include "files/file_sicuro.h"
 #include "files/motivo_win32.h"
+#include "files/scrittura_a_pezzi.h"
 
 namespace compattatore {
 namespace {
@@ -68,25 +69,10 @@ class temporaneo {
   temporaneo(const temporaneo&) = delete;
   temporaneo& operator=(const temporaneo&) = delete;
 
-  // Fills the file through a buffer of its own, so that a content made of
-  // many small pieces still reaches the system in large writes.
   void riempi(const std::function<void(const scrivi_pezzo&)>& produci) {
-    constexpr std::size_t capienza = 1 << 20;
-    std::string memoria;
-    memoria.reserve(capienza);
-    auto svuota = [&] {
-      if (!scrivi_tutto(h_, memoria)) fallisci("write");
-      memoria.clear();
-    };
-    produci([&](std::string_view pezzo) {
-      if (memoria.size() + pezzo.size() > capienza) svuota();
-      if (pezzo.size() >= capienza) {
-        if (!scrivi_tutto(h_, pezzo)) fallisci("write");
-      } else {
-        memoria.append(pezzo);
-      }
+    riempi_a_pezzi(produci, [&](std::string_view pezzo) {
+      if (!scrivi_tutto(h_, pezzo)) fallisci("write");
     });
-    svuota();
     const HANDLE h = h_;
     h_ = INVALID_HANDLE_VALUE;
     if (!::CloseHandle(h)) fallisci("write");
