@@ -14,6 +14,7 @@
 #include "app/scarico.h"
 #include "compact/file_dati.h"
 #include "scripts/copioni.h"
+#include "tests/celle.h"
 
 namespace compattatore {
 namespace {
@@ -75,20 +76,8 @@ TEST(Decodifica, RouteCellsReadBackFieldByField) {
   const scenario s = piccolo();
   const std::vector<cella> letto = decodifica_percorso(codifica_percorso(s));
   ASSERT_EQ(letto.size(), s.percorso.size());
-  for (std::size_t i = 0; i < letto.size(); ++i) {
-    const cella &a = s.percorso[i], &b = letto[i];
-    EXPECT_EQ(b.tipo_cella, a.tipo_cella) << i;
-    EXPECT_EQ(b.valore1, a.valore1) << i;
-    EXPECT_EQ(b.valore2, a.valore2) << i;
-    EXPECT_EQ(b.valore3, a.valore3) << i;
-    EXPECT_EQ(b.valore4, a.valore4) << i;
-    EXPECT_EQ(b.tempo_segnale, a.tempo_segnale) << i;
-    EXPECT_EQ(b.preavviso, a.preavviso) << i;
-    EXPECT_EQ(b.tipo_montagna, a.tipo_montagna) << i;
-    EXPECT_EQ(b.velocita_limite, a.velocita_limite) << i;
-    EXPECT_EQ(b.pendenza, a.pendenza) << i;
-    EXPECT_EQ(b.aderenza, a.aderenza) << i;
-  }
+  // Every field compared; a failure prints the whole cell.
+  for (std::size_t i = 0; i < letto.size(); ++i) EXPECT_EQ(letto[i], s.percorso[i]) << i;
 }
 
 TEST(Decodifica, ItemRowsReadBackFieldByField) {
