@@ -1,8 +1,16 @@
 # The platforms the program runs with: a Win32 window when built for Windows;
 # elsewhere an X11 window, chosen at run time, when the X11 and Xft
-# development files are there, and the terminal in any case.
+# development files are there, and the terminal in any case. The choice and
+# the X11 window live in a library of their own that only the program and its
+# window checks link: the authoring tool carries no window system.
+
+add_library(compattatore_finestre STATIC)
+target_link_libraries(compattatore_finestre PUBLIC compattatore_lib)
+target_link_libraries(compattatore PRIVATE compattatore_finestre)
 
 if(WIN32)
+  target_sources(compattatore_finestre PRIVATE
+                 ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_predefinita_win32.cc)
   target_link_libraries(compattatore_lib PUBLIC user32 gdi32)
   # The program is a desktop program without a console; the authoring tool
   # stays a console program.
@@ -12,17 +20,27 @@ if(WIN32)
   target_link_options(compattatore PRIVATE -static)
   target_link_options(compattatore-cli PRIVATE -static)
 else()
+  # The authoring tool is one file that runs on any Linux, as the Windows
+  # programs do on Windows. Linked whole, it also maps only the runtime code
+  # it uses, which keeps its resident memory on the longest line within the
+  # output it writes plus a few megabytes. (Not with the sanitizers, whose
+  # runtime must stand in for the allocator.)
+  if(NOT COMPATTATORE_SANITIZE)
+    target_link_options(compattatore-cli PRIVATE -static)
+  endif()
+  target_sources(compattatore_finestre PRIVATE
+                 ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_predefinita_posix.cc)
   find_package(X11)
   if(X11_FOUND AND X11_Xft_FOUND)
-    target_sources(compattatore_lib PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_x11.cc)
-    target_compile_definitions(compattatore_lib PRIVATE COMPATTATORE_CON_X11)
-    target_include_directories(compattatore_lib PRIVATE ${X11_INCLUDE_DIR} ${X11_Xft_INCLUDE_PATH}
-                                                        ${X11_Xrender_INCLUDE_PATH})
+    target_sources(compattatore_finestre PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_x11.cc)
+    target_compile_definitions(compattatore_finestre PRIVATE COMPATTATORE_CON_X11)
+    target_include_directories(compattatore_finestre PRIVATE ${X11_INCLUDE_DIR}
+                               ${X11_Xft_INCLUDE_PATH} ${X11_Xrender_INCLUDE_PATH})
     find_package(Freetype)
     if(FREETYPE_FOUND)
-      target_include_directories(compattatore_lib PRIVATE ${FREETYPE_INCLUDE_DIRS})
+      target_include_directories(compattatore_finestre PRIVATE ${FREETYPE_INCLUDE_DIRS})
     endif()
-    target_link_libraries(compattatore_lib PUBLIC ${X11_LIBRARIES} ${X11_Xft_LIB})
+    target_link_libraries(compattatore_finestre PUBLIC ${X11_LIBRARIES} ${X11_Xft_LIB})
     message(STATUS "Platforms: X11 window, terminal")
   else()
     message(STATUS "Platforms: terminal only (install libx11-dev and libxft-dev for the X11 window)")
@@ -33,7 +51,7 @@ endif()
 # layer as the program, for the screenshot checks: "attesa" shows the wait
 # window for a while, "avviso" the notice.
 add_executable(prova_finestre tests/programmi/prova_finestre.cc)
-target_link_libraries(prova_finestre PRIVATE compattatore_lib)
+target_link_libraries(prova_finestre PRIVATE compattatore_finestre)
 if(WIN32)
   set_target_properties(prova_finestre PROPERTIES WIN32_EXECUTABLE TRUE)
   target_link_options(prova_finestre PRIVATE -static)

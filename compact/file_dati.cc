@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "compact/codifica_le.h"
+#include "store/codifica_le.h"
 
 namespace compattatore {
 namespace {
@@ -31,9 +31,11 @@ static_assert(parte_fissa_voce == 34);
 constexpr std::size_t dimensione_cella = 1 + 4 * 2 + 6 * 1;
 static_assert(dimensione_cella == 15);
 
-// Pieces this large reach the file as they are, without another copy; a
-// smaller file takes a buffer of its own size.
-constexpr std::size_t dimensione_pezzo = std::size_t{1} << 20;
+// Pieces this large reach the file as they are, without another copy (the
+// writer gathers only smaller ones); a smaller file takes a buffer of its own
+// size. The track plan's doubles need no buffer at all, so the others stay
+// small beside the plan's memory.
+constexpr std::size_t dimensione_pezzo = std::size_t{64} << 10;
 
 // A buffer handed over whenever the next record might not fit.
 class pezzi {
@@ -88,27 +90,32 @@ std::string raccogli(void (*produci)(const scenario&, const emetti_pezzo&), cons
 }  // namespace
 
 void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
-  const std::size_t metri = static_cast<std::size_t>(s.profilo.metri());
-  if (metri == 0) return;
-  pezzi uscita(emetti, 2 * metri * dimensione_doppio);
+  const profilo_tracciato& p = s.profilo;
+  if (p.metri() == 0) return;
+  static_assert(profilo_tracciato::byte_elemento == dimensione_doppio);
+  // Runs of doubles, nearly all the plan, are in memory as the file holds
+  // them and go out as they stand; the other elements are encoded here.
+  pezzi uscita(emetti, dimensione_pezzo);
+  auto vuoti = [&](std::int32_t quanti) {
+    for (; quanti > 0; --quanti)
+      uscita.avanza(metti_elemento(uscita.posto(dimensione_vuoto), tipo_valore::vuoto, 0.0));
+  };
   for (int coordinata : {coordinata_x, coordinata_y}) {
-    const double* const valori = s.profilo.valori(coordinata).data();
-    const tipo_valore* const tipi = s.profilo.tipi(coordinata).data();
-    for (std::size_t m = 0; m < metri;) {
-      // As many elements as surely fit, each at most a double's size.
-      const std::size_t fine =
-          std::min(metri, m + std::max<std::size_t>(uscita.libero() / dimensione_doppio, 1));
-      char* p = uscita.posto((fine - m) * dimensione_doppio);
-      for (; m < fine; ++m) {
-        if (tipi[m] == tipo_valore::doppio)
-          p = metti_doppio(metti_u16(p, static_cast<std::uint16_t>(tipo_valore::doppio)),
-                           valori[m]);
-        else
-          p = metti_elemento(p, tipi[m], tipi[m] == tipo_valore::vuoto ? 0.0 : valori[m]);
+    std::int32_t metro = 0;
+    for (const tratto_profilo& t : p.tratti(coordinata)) {
+      vuoti(t.da - metro);
+      if (t.tipo == tipo_valore::doppio) {
+        uscita.svuota();
+        emetti(p.byte_doppi(coordinata, t.da, t.a));
+      } else {
+        for (std::int32_t m = t.da; m <= t.a; ++m) {
+          const valore_profilo v = p.at(m, coordinata);
+          uscita.avanza(metti_elemento(uscita.posto(dimensione_doppio), v.tipo, v.valore));
+        }
       }
-      uscita.avanza(p);
-      if (uscita.libero() < dimensione_doppio) uscita.svuota();
+      metro = t.a + 1;
     }
+    vuoti(p.metri() - metro);
   }
   uscita.svuota();
 }

@@ -32,36 +32,31 @@ void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double
   if (da < 2) throw std::out_of_range("track plan drawn before its two first points");
   const std::int64_t ultimo = std::min<std::int64_t>(a, std::int64_t{p.metri()} - 1);
   if (ultimo >= da) {
-    double* const x = p.valori(coordinata_x).data();
-    double* const y = p.valori(coordinata_y).data();
+    const auto primo = static_cast<std::int32_t>(da);
     // The two points before j ride along in locals: read back from the plan,
     // each would wait for its own store to land.
-    double x1 = p.x(static_cast<std::int32_t>(da - 1)), x2 = p.x(static_cast<std::int32_t>(da - 2));
-    double y1 = p.y(static_cast<std::int32_t>(da - 1)), y2 = p.y(static_cast<std::int32_t>(da - 2));
+    double x1 = p.x(primo - 1), x2 = p.x(primo - 2), y1 = p.y(primo - 1), y2 = p.y(primo - 2);
     if (k == 0.0) {
-      for (std::int64_t j = da; j <= ultimo; ++j) {
+      p.disegna(primo, static_cast<std::int32_t>(ultimo), [&] {
         const double dx = x1 - x2;
         const double dy = y1 - y2;
         x2 = x1;
         y2 = y1;
         x1 = x1 + dx;
         y1 = y1 + dy;
-        x[j] = x1;
-        y[j] = y1;
-      }
+        return std::pair{x1, y1};
+      });
     } else {
-      for (std::int64_t j = da; j <= ultimo; ++j) {
+      p.disegna(primo, static_cast<std::int32_t>(ultimo), [&] {
         const double dx = x1 - x2;
         const double dy = y1 - y2;
         x2 = x1;
         y2 = y1;
         x1 = x1 + dx + k * dy;
         y1 = y1 + dy - k * dx;
-        x[j] = x1;
-        y[j] = y1;
-      }
+        return std::pair{x1, y1};
+      });
     }
-    p.segna_doppi(static_cast<std::int32_t>(da), static_cast<std::int32_t>(ultimo));
   }
   if (ultimo < a) throw std::out_of_range("track plan element outside the plan");
 }

@@ -1,6 +1,5 @@
 #include "store/profilo.h"
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -8,21 +7,16 @@ namespace compattatore {
 
 void profilo_tracciato::crea(std::int32_t ultimo_metro) {
   if (ultimo_metro < 0) throw std::length_error("track plan with a negative last metre");
-  static_assert(static_cast<int>(tipo_valore::vuoto) == 0, "zeroed memory holds empty elements");
   libera();
   const std::size_t elementi = 2 * (static_cast<std::size_t>(ultimo_metro) + 1);
-  valori_.reset(static_cast<double*>(std::malloc(elementi * sizeof(double))));
-  tipi_.reset(static_cast<tipo_valore*>(std::calloc(elementi, sizeof(tipo_valore))));
-  if (!valori_ || !tipi_) {
-    libera();
-    throw std::bad_alloc();
-  }
+  memoria_.reset(static_cast<char*>(std::malloc(elementi * byte_elemento)));
+  if (!memoria_) throw std::bad_alloc();
   metri_ = ultimo_metro + 1;
 }
 
 void profilo_tracciato::libera() {
-  valori_.reset();
-  tipi_.reset();
+  memoria_.reset();
+  for (tratti_coordinata& t : tratti_) t.clear();
   metri_ = 0;
 }
 
@@ -33,16 +27,26 @@ std::size_t profilo_tracciato::indice(std::int32_t metro, int coordinata) const 
          static_cast<std::size_t>(metro);
 }
 
+profilo_tracciato::tratti_coordinata::const_iterator profilo_tracciato::tratto_di(
+    int coordinata, std::int32_t metro) const {
+  const tratti_coordinata& t = tratti_[coordinata];
+  auto dopo = t.upper_bound(metro);
+  if (dopo == t.begin()) return t.end();
+  auto it = std::prev(dopo);
+  return it->second.a >= metro ? it : t.end();
+}
+
 const valore_profilo profilo_tracciato::at(std::int32_t metro, int coordinata) const {
   const std::size_t i = indice(metro, coordinata);
-  if (tipi_[i] == tipo_valore::vuoto) return {};
-  return {tipi_[i], valori_[i]};
+  auto it = tratto_di(coordinata, metro);
+  if (it == tratti_[coordinata].end()) return {};
+  return {it->second.tipo, prendi_doppio(elemento(i) + 2)};
 }
 
 void profilo_tracciato::imposta(std::int32_t metro, int coordinata, valore_profilo v) {
-  const std::size_t i = indice(metro, coordinata);
-  tipi_[i] = v.tipo;
-  valori_[i] = v.valore;
+  char* e = elemento(indice(metro, coordinata));
+  metti_doppio(metti_u16(e, static_cast<std::uint16_t>(v.tipo)), v.valore);
+  segna(coordinata, metro, metro, v.tipo);
 }
 
 void profilo_tracciato::imposta_intero(std::int32_t metro, int coordinata, std::int16_t v) {
@@ -53,24 +57,65 @@ void profilo_tracciato::imposta_doppio(std::int32_t metro, int coordinata, doubl
   imposta(metro, coordinata, {tipo_valore::doppio, v});
 }
 
-std::span<double> profilo_tracciato::valori(int coordinata) {
-  return {valori_.get() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
-}
-
-std::span<const double> profilo_tracciato::valori(int coordinata) const {
-  return {valori_.get() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
-}
-
-std::span<const tipo_valore> profilo_tracciato::tipi(int coordinata) const {
-  return {tipi_.get() + indice(0, coordinata), static_cast<std::size_t>(metri_)};
-}
-
-void profilo_tracciato::segna_doppi(std::int32_t da, std::int32_t a) {
-  if (da > a) return;
-  for (int c : {coordinata_x, coordinata_y}) {
-    const std::size_t i = indice(da, c), j = indice(a, c);
-    std::fill(tipi_.get() + i, tipi_.get() + j + 1, tipo_valore::doppio);
+void profilo_tracciato::segna(int coordinata, std::int32_t da, std::int32_t a, tipo_valore tipo) {
+  tratti_coordinata& t = tratti_[coordinata];
+  // A plan is drawn from its start on: most runs go on the last one.
+  if (!t.empty() && std::prev(t.end())->second.a < da) {
+    tratto& ultimo = std::prev(t.end())->second;
+    if (tipo == tipo_valore::vuoto) return;
+    if (ultimo.a == da - 1 && ultimo.tipo == tipo)
+      ultimo.a = a;
+    else
+      t.emplace_hint(t.end(), da, tratto{a, tipo});
+    return;
   }
+  // The runs overlapping metres da to a keep only their parts outside them.
+  auto it = t.upper_bound(da);
+  if (it != t.begin() && std::prev(it)->second.a >= da) --it;
+  while (it != t.end() && it->first <= a) {
+    const std::int32_t inizio = it->first;
+    const tratto r = it->second;
+    it = t.erase(it);
+    if (inizio < da) t.emplace(inizio, tratto{da - 1, r.tipo});
+    if (r.a > a) {
+      t.emplace(a + 1, tratto{r.a, r.tipo});
+      break;
+    }
+  }
+  if (tipo == tipo_valore::vuoto) return;
+  // Then the new run, joined to a neighbour of its type that touches it.
+  std::int32_t inizio = da, fine = a;
+  if (auto dopo = t.find(a + 1); dopo != t.end() && dopo->second.tipo == tipo) {
+    fine = dopo->second.a;
+    t.erase(dopo);
+  }
+  if (auto prima = t.lower_bound(da); prima != t.begin()) {
+    --prima;
+    if (prima->second.a == da - 1 && prima->second.tipo == tipo) {
+      inizio = prima->first;
+      t.erase(prima);
+    }
+  }
+  t.emplace(inizio, tratto{fine, tipo});
+}
+
+std::vector<tratto_profilo> profilo_tracciato::tratti(int coordinata) const {
+  indice(0, coordinata);
+  std::vector<tratto_profilo> tutti;
+  tutti.reserve(tratti_[coordinata].size());
+  for (const auto& [da, r] : tratti_[coordinata]) tutti.push_back({da, r.a, r.tipo});
+  return tutti;
+}
+
+std::string_view profilo_tracciato::byte_doppi(int coordinata, std::int32_t da,
+                                               std::int32_t a) const {
+  const std::size_t i = indice(da, coordinata);
+  indice(a, coordinata);
+  auto it = tratto_di(coordinata, da);
+  if (da > a || it == tratti_[coordinata].end() || it->second.tipo != tipo_valore::doppio ||
+      it->second.a < a)
+    throw std::invalid_argument("track plan bytes asked of elements that are not all doubles");
+  return {elemento(i), static_cast<std::size_t>(a - da + 1) * byte_elemento};
 }
 
 }  // namespace compattatore

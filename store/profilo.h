@@ -1,14 +1,25 @@
 #pragma once
 // The track plan: x and y of the track centre for every metre of the line, as
-// tagged values. At the length limit the plan holds two million values, so it
-// is kept as two flat arrays, metre index fastest, x values first: the values
-// as doubles and their type codes one byte each, nine bytes an element where
-// a tag beside each double would take sixteen.
+// tagged values. At the length limit the plan holds two million values and is
+// most of what the program writes, so it is held in the very form the
+// track-plan file gives a double: for each element its type code (u16) and
+// its value, ten bytes in little endian, every x value first, then every y
+// value. Drawn once, the long runs of doubles go to the file as they stand.
+//
+// Which elements hold what is kept beside them as runs of one type; an
+// element outside every run is empty, whatever its bytes, so that a new plan
+// needs no clearing and its memory is first touched when it is drawn.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
-#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "store/codifica_le.h"
 
 namespace compattatore {
 
@@ -23,8 +34,18 @@ struct valore_profilo {
 inline constexpr int coordinata_x = 0;
 inline constexpr int coordinata_y = 1;
 
+// Metres da to a of one coordinate, all of one type.
+struct tratto_profilo {
+  std::int32_t da;
+  std::int32_t a;
+  tipo_valore tipo;
+};
+
 class profilo_tracciato {
  public:
+  // The bytes of an element in memory, as the file holds a double.
+  static constexpr std::size_t byte_elemento = 10;
+
   // Metres 0 to ultimo_metro, every element empty.
   void crea(std::int32_t ultimo_metro);
   void libera();
@@ -32,7 +53,7 @@ class profilo_tracciato {
   std::int32_t metri() const { return metri_; }  // ultimo_metro + 1
 
   // Throw std::out_of_range for an element outside the plan.
-  // A copy: the plan is changed only through imposta and the runs below.
+  // A copy: the plan is changed only through imposta and disegna.
   const valore_profilo at(std::int32_t metro, int coordinata) const;
   void imposta(std::int32_t metro, int coordinata, valore_profilo v);
   void imposta_intero(std::int32_t metro, int coordinata, std::int16_t v);
@@ -40,29 +61,57 @@ class profilo_tracciato {
   double x(std::int32_t metro) const { return at(metro, coordinata_x).valore; }
   double y(std::int32_t metro) const { return at(metro, coordinata_y).valore; }
 
-  // Whole runs, for the loops that draw and write the plan: the values and
-  // type codes of one coordinate, metre 0 first. A value written here takes
-  // its type with segna_doppi; the value of an empty element is not set and
-  // must not be read.
-  std::span<double> valori(int coordinata);
-  std::span<const double> valori(int coordinata) const;
-  std::span<const tipo_valore> tipi(int coordinata) const;
-  // Metres da to a of both coordinates become doubles. Throws
-  // std::out_of_range for a range outside the plan.
-  void segna_doppi(std::int32_t da, std::int32_t a);
+  // Metres da to a of both coordinates become doubles, one metre after
+  // another: punto() gives the pair {x, y} of each, metre da first. Throws
+  // std::out_of_range, drawing nothing, unless both ends are in the plan.
+  template <typename Punto>
+  void disegna(std::int32_t da, std::int32_t a, Punto punto);
+
+  // The elements of a coordinate that are not empty, as runs of one type in
+  // metre order; two runs side by side differ in type.
+  std::vector<tratto_profilo> tratti(int coordinata) const;
+  // Metres da to a of a coordinate as the file holds them, byte_elemento
+  // bytes each. Throws std::invalid_argument unless all are doubles.
+  std::string_view byte_doppi(int coordinata, std::int32_t da, std::int32_t a) const;
 
  private:
-  std::size_t indice(std::int32_t metro, int coordinata) const;
+  struct tratto {
+    std::int32_t a;
+    tipo_valore tipo;
+  };
+  // First metre of each run -> its last metre and type.
+  using tratti_coordinata = std::map<std::int32_t, tratto>;
 
-  // The values are not cleared: every element starts empty (zeroed type
-  // codes), and an empty element's value is never read, so a plan of the
-  // length limit is touched once, when it is drawn.
+  std::size_t indice(std::int32_t metro, int coordinata) const;
+  char* elemento(std::size_t i) { return memoria_.get() + i * byte_elemento; }
+  const char* elemento(std::size_t i) const { return memoria_.get() + i * byte_elemento; }
+  // Metres da to a of a coordinate are of type `tipo` from now on.
+  void segna(int coordinata, std::int32_t da, std::int32_t a, tipo_valore tipo);
+  // The run holding the metre, or the end.
+  tratti_coordinata::const_iterator tratto_di(int coordinata, std::int32_t metro) const;
+
   struct libera_memoria {
     void operator()(void* p) const { std::free(p); }
   };
-  std::unique_ptr<double[], libera_memoria> valori_;
-  std::unique_ptr<tipo_valore[], libera_memoria> tipi_;
+  std::unique_ptr<char[], libera_memoria> memoria_;
+  tratti_coordinata tratti_[2];
   std::int32_t metri_ = 0;
 };
+
+template <typename Punto>
+void profilo_tracciato::disegna(std::int32_t da, std::int32_t a, Punto punto) {
+  if (da > a) return;
+  char* x = elemento(indice(da, coordinata_x));
+  char* y = elemento(indice(da, coordinata_y));
+  indice(a, coordinata_x);
+  constexpr auto doppio = static_cast<std::uint16_t>(tipo_valore::doppio);
+  for (std::int32_t j = da; j <= a; ++j, x += byte_elemento, y += byte_elemento) {
+    const std::pair<double, double> p = punto();
+    metti_doppio(metti_u16(x, doppio), p.first);
+    metti_doppio(metti_u16(y, doppio), p.second);
+  }
+  segna(coordinata_x, da, a, tipo_valore::doppio);
+  segna(coordinata_y, da, a, tipo_valore::doppio);
+}
 
 }  // namespace compattatore

@@ -6,12 +6,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "app/compattazione.h"
-#include "compact/codifica_le.h"
 #include "files/file_sicuro.h"
+#include "store/codifica_le.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/celle.h"
 
@@ -181,6 +182,44 @@ TEST(FileDati, TrackPlanWritesXRunThenYRunAsTaggedValues) {
             2, 0, 0, 0, 2, 0, 1, 0,                         // y of metres 0 and 1
             5, 0, 0, 0, 0, 0, 0, 0x70, 0x97, 0xC0, 0, 0});  // y of metre 2, metre 3 empty
   EXPECT_EQ(codifica_tracciato(s), atteso);
+}
+
+// Runs of doubles go out straight from the plan's memory and the rest is
+// encoded element by element; whatever the mix, the file is every element in
+// turn, encoded as it reads back.
+TEST(FileDati, TrackPlanFileIsEveryElementInTurn) {
+  std::mt19937 caso(11);
+  for (int prova = 0; prova < 100; ++prova) {
+    scenario s;
+    const auto ultimo = static_cast<std::int32_t>(caso() % 30);
+    s.profilo.crea(ultimo);
+    for (int passo = 0; passo < 20; ++passo) {
+      const auto m = static_cast<std::int32_t>(caso() % (ultimo + 1));
+      const auto c = static_cast<int>(caso() % 2);
+      switch (caso() % 4) {
+        case 0:
+          s.profilo.imposta_intero(m, c, static_cast<std::int16_t>(caso()));
+          break;
+        case 1:
+          s.profilo.imposta(m, c, {});
+          break;
+        default: {
+          const auto a = std::min<std::int32_t>(ultimo, m + static_cast<std::int32_t>(caso() % 8));
+          s.profilo.disegna(m, a, [&] { return std::pair{caso() * 0.001, -1.0 * caso()}; });
+        }
+      }
+    }
+    std::string atteso;
+    for (int c : {coordinata_x, coordinata_y}) {
+      for (std::int32_t m = 0; m <= ultimo; ++m) {
+        const valore_profilo v = s.profilo.at(m, c);
+        aggiungi_u16(atteso, static_cast<std::uint16_t>(v.tipo));
+        if (v.tipo == tipo_valore::intero16) aggiungi_i16(atteso, static_cast<std::int16_t>(v.valore));
+        if (v.tipo == tipo_valore::doppio) aggiungi_doppio(atteso, v.valore);
+      }
+    }
+    EXPECT_EQ(codifica_tracciato(s), atteso) << "try " << prova;
+  }
 }
 
 TEST(FileDati, StraightTrackPlanHasTheExpectedSize) {

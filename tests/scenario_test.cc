@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string_view>
+#include <vector>
+
 namespace compattatore {
 namespace {
 
@@ -88,8 +93,7 @@ TEST(Scenario, TrackPlanKeepsXThenYAndChecksItsBounds) {
 TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
   profilo_tracciato p;
   p.crea(5);
-  for (std::int32_t m = 0; m <= 5; ++m) p.imposta_doppio(m, coordinata_x, 7.5);
-  p.segna_doppi(0, 5);
+  p.disegna(0, 5, [] { return std::pair{7.5, 7.5}; });
   p.crea(5);
   for (std::int32_t m = 0; m <= 5; ++m) {
     for (int c : {coordinata_x, coordinata_y}) {
@@ -97,7 +101,80 @@ TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
       EXPECT_EQ(p.at(m, c).valore, 0.0) << "an empty element has no value to read";
     }
   }
-  EXPECT_THROW(p.segna_doppi(4, 6), std::out_of_range);
+  int punti = 0;
+  EXPECT_THROW(p.disegna(4, 6, [&] { return std::pair{double(++punti), 0.0}; }),
+               std::out_of_range);
+  EXPECT_EQ(punti, 0) << "a drawing that does not fit draws nothing";
+  EXPECT_EQ(p.at(4, coordinata_x).tipo, tipo_valore::vuoto);
+}
+
+// The plan keeps which elements hold what as runs beside the elements. Any
+// sequence of changes must read back as the same changes made to a plain
+// array of tagged values, and the runs must cover exactly the elements that
+// are not empty.
+TEST(Scenario, TrackPlanRunsFollowEveryChange) {
+  constexpr std::int32_t ultimo = 40;
+  std::mt19937 caso(7);
+  for (int prova = 0; prova < 200; ++prova) {
+    profilo_tracciato p;
+    p.crea(ultimo);
+    std::vector<valore_profilo> atteso[2] = {std::vector<valore_profilo>(ultimo + 1),
+                                              std::vector<valore_profilo>(ultimo + 1)};
+    for (int passo = 0; passo < 30; ++passo) {
+      const auto da = static_cast<std::int32_t>(caso() % (ultimo + 1));
+      if (caso() % 3 == 0) {
+        const auto a = std::min<std::int32_t>(ultimo, da + static_cast<std::int32_t>(caso() % 12));
+        double v = da;
+        p.disegna(da, a, [&] {
+          v += 0.5;
+          return std::pair{v, -v};
+        });
+        for (std::int32_t m = da; m <= a; ++m) {
+          atteso[coordinata_x][m] = {tipo_valore::doppio, da + 0.5 * (m - da + 1)};
+          atteso[coordinata_y][m] = {tipo_valore::doppio, -(da + 0.5 * (m - da + 1))};
+        }
+      } else {
+        const int c = static_cast<int>(caso() % 2);
+        const tipo_valore tipi[] = {tipo_valore::vuoto, tipo_valore::intero16,
+                                    tipo_valore::doppio};
+        const valore_profilo v{tipi[caso() % 3], static_cast<double>(caso() % 100)};
+        p.imposta(da, c, v);
+        atteso[c][da] = v.tipo == tipo_valore::vuoto ? valore_profilo{} : v;
+      }
+    }
+    for (int c : {coordinata_x, coordinata_y}) {
+      std::vector<tipo_valore> coperti(ultimo + 1, tipo_valore::vuoto);
+      tratto_profilo prima{-2, -2, tipo_valore::vuoto};
+      for (const tratto_profilo& t : p.tratti(c)) {
+        ASSERT_LE(t.da, t.a);
+        ASSERT_GT(t.da, prima.a) << "runs in metre order, apart";
+        EXPECT_FALSE(t.da == prima.a + 1 && t.tipo == prima.tipo) << "neighbours of one type join";
+        EXPECT_NE(t.tipo, tipo_valore::vuoto);
+        for (std::int32_t m = t.da; m <= t.a; ++m) coperti[m] = t.tipo;
+        prima = t;
+      }
+      for (std::int32_t m = 0; m <= ultimo; ++m) {
+        const valore_profilo letto = p.at(m, c);
+        EXPECT_EQ(letto.tipo, atteso[c][m].tipo) << "try " << prova << ", metre " << m;
+        EXPECT_EQ(letto.valore, atteso[c][m].valore) << "try " << prova << ", metre " << m;
+        EXPECT_EQ(coperti[m], atteso[c][m].tipo) << "try " << prova << ", metre " << m;
+      }
+    }
+  }
+}
+
+TEST(Scenario, TrackPlanGivesTheFileBytesOfDoublesOnly) {
+  profilo_tracciato p;
+  p.crea(3);
+  p.imposta_intero(0, coordinata_x, 4);
+  p.disegna(1, 2, [] { return std::pair{0.25, -1500.0}; });
+  EXPECT_EQ(p.byte_doppi(coordinata_y, 1, 2),
+            std::string_view("\x05\x00\x00\x00\x00\x00\x00\x70\x97\xC0"
+                             "\x05\x00\x00\x00\x00\x00\x00\x70\x97\xC0",
+                             20));
+  EXPECT_THROW(p.byte_doppi(coordinata_x, 0, 1), std::invalid_argument) << "an integer";
+  EXPECT_THROW(p.byte_doppi(coordinata_x, 2, 3), std::invalid_argument) << "an empty element";
+  EXPECT_THROW(p.byte_doppi(coordinata_x, 2, 4), std::out_of_range);
 }
 
 TEST(Scenario, StatusesKeepTheirPositionOnlyWhereGiven) {

@@ -178,17 +178,6 @@ BENCHMARK(BM_ScrittoreTracciato)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ScrittoreVoci)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ScrittorePercorso)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The track-plan encoder alone, into memory, on the longest scenario.
-void BM_CodificaTracciato(benchmark::State& stato) {
-  const scenario s = compilato(scenario_massimo(), 1);
-  std::size_t byte = 0;
-  const emetti_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
-  for (auto _ : stato) produci_tracciato(s, conta);
-  benchmark::DoNotOptimize(byte);
-  stato.SetBytesProcessed(static_cast<std::int64_t>(byte));
-}
-BENCHMARK(BM_CodificaTracciato)->Unit(benchmark::kMillisecond);
-
 // The field reader over both scripts of the longest scenario, every field
 // read as text.
 void BM_LettoreCampi(benchmark::State& stato) {

@@ -1,7 +1,8 @@
 #pragma once
 // Little-endian writers for the data files. Every number goes out least
 // significant byte first whatever the machine's own order, since the files are
-// a byte contract with the simulator and not a memory image.
+// a byte contract with the simulator and not a memory image. The track plan is
+// held in memory in its file form, so the store uses them too.
 
 #include <bit>
 #include <cstdint>
@@ -86,6 +87,22 @@ inline char* metti_i32(char* p, std::int32_t valore) {
 
 inline char* metti_doppio(char* p, double valore) {
   return metti_u64(p, std::bit_cast<std::uint64_t>(valore));
+}
+
+// And back, from memory written by the encoders above.
+inline std::uint16_t prendi_u16(const char* p) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) |
+                                    static_cast<unsigned char>(p[1]) << 8);
+}
+
+inline std::uint64_t prendi_u64(const char* p) {
+  std::uint64_t valore = 0;
+  for (int i = 7; i >= 0; --i) valore = valore << 8 | static_cast<unsigned char>(p[i]);
+  return valore;
+}
+
+inline double prendi_doppio(const char* p) {
+  return std::bit_cast<double>(prendi_u64(p));
 }
 
 }  // namespace compattatore
