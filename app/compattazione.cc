@@ -16,7 +16,7 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   s.azzera_voci();
   // A store used for an earlier compaction must not lend its route to this one.
   s.percorso.clear();
-  s.profilo.libera();
+  s.profilo.svuota();
   s.numero_stazioni = 0;
 
   const esito_lettura letto = memorizza_dati(s, linea, treno);

@@ -5,19 +5,46 @@
 
 namespace compattatore {
 
+profilo_tracciato::profilo_tracciato(profilo_tracciato&& altro) noexcept {
+  *this = std::move(altro);
+}
+
+profilo_tracciato& profilo_tracciato::operator=(profilo_tracciato&& altro) noexcept {
+  if (this == &altro) return *this;
+  memoria_ = std::move(altro.memoria_);
+  capienza_ = std::exchange(altro.capienza_, 0);
+  for (int c : {coordinata_x, coordinata_y}) {
+    tratti_[c] = std::move(altro.tratti_[c]);
+    altro.tratti_[c].clear();
+  }
+  metri_ = std::exchange(altro.metri_, 0);
+  return *this;
+}
+
 void profilo_tracciato::crea(std::int32_t ultimo_metro) {
   if (ultimo_metro < 0) throw std::length_error("track plan with a negative last metre");
-  libera();
+  svuota();
+  // Every element starts empty by the runs alone: memory used before needs
+  // no clearing, and fresh memory is not touched until it is drawn.
   const std::size_t elementi = 2 * (static_cast<std::size_t>(ultimo_metro) + 1);
-  memoria_.reset(static_cast<char*>(std::malloc(elementi * byte_elemento)));
-  if (!memoria_) throw std::bad_alloc();
+  if (elementi > capienza_) {
+    libera();
+    memoria_.reset(static_cast<char*>(std::malloc(elementi * byte_elemento)));
+    if (!memoria_) throw std::bad_alloc();
+    capienza_ = elementi;
+  }
   metri_ = ultimo_metro + 1;
 }
 
-void profilo_tracciato::libera() {
-  memoria_.reset();
+void profilo_tracciato::svuota() {
   for (tratti_coordinata& t : tratti_) t.clear();
   metri_ = 0;
+}
+
+void profilo_tracciato::libera() {
+  svuota();
+  memoria_.reset();
+  capienza_ = 0;
 }
 
 std::size_t profilo_tracciato::indice(std::int32_t metro, int coordinata) const {

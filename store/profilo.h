@@ -46,8 +46,16 @@ class profilo_tracciato {
   // The bytes of an element in memory, as the file holds a double.
   static constexpr std::size_t byte_elemento = 10;
 
-  // Metres 0 to ultimo_metro, every element empty.
+  profilo_tracciato() = default;
+  // A plan moved away leaves no metres behind.
+  profilo_tracciato(profilo_tracciato&& altro) noexcept;
+  profilo_tracciato& operator=(profilo_tracciato&& altro) noexcept;
+
+  // Metres 0 to ultimo_metro, every element empty. The memory of an earlier
+  // plan is used again when it is large enough.
   void crea(std::int32_t ultimo_metro);
+  // No metres; svuota keeps the memory for the next plan, libera gives it back.
+  void svuota();
   void libera();
   bool allocato() const { return metri_ > 0; }
   std::int32_t metri() const { return metri_; }  // ultimo_metro + 1
@@ -94,6 +102,7 @@ class profilo_tracciato {
     void operator()(void* p) const { std::free(p); }
   };
   std::unique_ptr<char[], libera_memoria> memoria_;
+  std::size_t capienza_ = 0;  // elements the memory holds
   tratti_coordinata tratti_[2];
   std::int32_t metri_ = 0;
 };

@@ -30,7 +30,7 @@ void scenario::dimensiona(std::int32_t l) {
   fine_percorso =
       static_cast<std::int32_t>(arrotonda(static_cast<double>(fine_profilo) / metri_per_cella));
   percorso.assign(static_cast<std::size_t>(fine_percorso) + 1, cella{});
-  profilo.libera();
+  profilo.svuota();
   if (con_profilo != 0) profilo.crea(fine_profilo);
 }
 

@@ -106,6 +106,19 @@ TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
                std::out_of_range);
   EXPECT_EQ(punti, 0) << "a drawing that does not fit draws nothing";
   EXPECT_EQ(p.at(4, coordinata_x).tipo, tipo_valore::vuoto);
+
+  // Shorter, then longer than the memory the first plan took.
+  p.disegna(0, 5, [] { return std::pair{1.0, 2.0}; });
+  for (std::int32_t ultimo : {2, 9}) {
+    p.crea(ultimo);
+    EXPECT_EQ(p.metri(), ultimo + 1);
+    EXPECT_TRUE(p.tratti(coordinata_x).empty() && p.tratti(coordinata_y).empty()) << ultimo;
+    EXPECT_EQ(p.at(ultimo, coordinata_y).tipo, tipo_valore::vuoto) << ultimo;
+  }
+  profilo_tracciato altro = std::move(p);
+  EXPECT_EQ(altro.metri(), 10);
+  EXPECT_FALSE(p.allocato()) << "a plan moved away leaves no metres behind";
+  EXPECT_THROW(p.at(0, coordinata_x), std::out_of_range);
 }
 
 // The plan keeps which elements hold what as runs beside the elements. Any

@@ -26,7 +26,16 @@ inline std::string verifica_compilazione(std::string_view ingresso) {
   if (separatore != std::string_view::npos)
     treno.testo = std::string(ingresso.substr(separatore + 1));
 
+  // A fresh store for every input, given the plan memory of the last one: a
+  // new plan is empty whatever its memory held, and memory already touched
+  // spares every input with a long line faulting in megabytes anew.
+  static profilo_tracciato memoria_piano;
   scenario s;
+  s.profilo = std::move(memoria_piano);
+  struct rendi_memoria {
+    scenario& s;
+    ~rendi_memoria() { memoria_piano = std::move(s.profilo); }
+  } alla_fine{s};
   s.nome_linea = "Linea";
   s.numero_treno = "7";
   const esito_compattazione esito = compatta(s, 1, linea, treno);
