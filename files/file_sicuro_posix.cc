@@ -11,6 +11,7 @@
 
 #include "files/file_sicuro.h"
 #include "files/scrittura_a_pezzi.h"
+#include "files/sostituzione_insieme.h"
 
 namespace compattatore {
 namespace {
@@ -95,11 +96,6 @@ bool esiste(const std::filesystem::path& file) {
   return ::lstat(file.c_str(), &info) == 0;
 }
 
-bool cartella_al_posto(const std::filesystem::path& file) {
-  struct stat info;
-  return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // A second name for an earlier file, beside it, so that the new file can be
 // moved over the target in one step and the earlier one still be put back;
 // the name goes again when this goes out of scope, unless it was moved away.
@@ -141,61 +137,80 @@ struct sostituzione {
   bool al_suo_posto = false;
 };
 
-// Moves the new file over the target; errno on failure. The earlier file
-// keeps a second name where the file system allows: the target then never
-// goes missing, and the earlier content is neither moved nor flushed to disk
-// only to be deleted.
-bool metti_al_posto(sostituzione& s, bool da_rimettere) {
-  if (!da_rimettere) {
-    // Nothing can fail after this one: the earlier file may go at once.
-    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return false;
-    s.nuovo->dimentica();
-    s.al_suo_posto = true;
-    return true;
+// The steps of the all-or-none replacement on this system.
+struct passi_posix {
+  using sostituzione = compattatore::sostituzione;
+
+  static sostituzione prepara(const std::filesystem::path& file) {
+    return {file, std::make_unique<temporaneo>(file), nullptr, nullptr};
   }
-  if (esiste(s.file)) {
-    auto copia = std::make_unique<secondo_nome>();
-    if (copia->crea(s.file)) {
-      if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
-        const int numero = errno;
-        copia.reset();
-        errno = numero;
-        return false;
-      }
-      s.copia = std::move(copia);
+  static void riempi(sostituzione& s, const std::function<void(const scrivi_pezzo&)>& produci) {
+    s.nuovo->riempi(produci);
+  }
+  static std::size_t scritti(const sostituzione& s) { return s.nuovo->scritti(); }
+  static bool cartella_al_posto(const std::filesystem::path& file) {
+    struct stat info;
+    return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+  static std::string motivo_cartella() { return motivo_di_sistema(EISDIR); }
+  static std::string motivo_errore() { return motivo_di_sistema(errno); }
+
+  // Moves the new file over the target; errno on failure. The earlier file
+  // keeps a second name where the file system allows: the target then never
+  // goes missing, and the earlier content is neither moved nor flushed to disk
+  // only to be deleted.
+  static bool metti_al_posto(sostituzione& s, bool tenere) {
+    if (!tenere) {
+      // Nothing can fail after this one: the earlier file may go at once.
+      if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return false;
       s.nuovo->dimentica();
       s.al_suo_posto = true;
       return true;
     }
-    s.vecchio = std::make_unique<temporaneo>(s.file);
-    if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
-      s.vecchio.reset();
+    if (esiste(s.file)) {
+      auto copia = std::make_unique<secondo_nome>();
+      if (copia->crea(s.file)) {
+        if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+          const int numero = errno;
+          copia.reset();
+          errno = numero;
+          return false;
+        }
+        s.copia = std::move(copia);
+        s.nuovo->dimentica();
+        s.al_suo_posto = true;
+        return true;
+      }
+      s.vecchio = std::make_unique<temporaneo>(s.file);
+      if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
+        s.vecchio.reset();
+        return false;
+      }
+    }
+    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+      const int numero = errno;
+      if (s.vecchio && ::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0)
+        s.vecchio->dimentica();
+      errno = numero;
       return false;
     }
+    s.nuovo->dimentica();
+    s.al_suo_posto = true;
+    return true;
   }
-  if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
-    const int numero = errno;
-    if (s.vecchio && ::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0)
-      s.vecchio->dimentica();
-    errno = numero;
-    return false;
-  }
-  s.nuovo->dimentica();
-  s.al_suo_posto = true;
-  return true;
-}
 
-// Puts the earlier file back over a target already replaced.
-void rimetti(sostituzione& s) {
-  if (!s.al_suo_posto) return;
-  if (s.copia) {
-    if (::rename(s.copia->nome().c_str(), s.file.c_str()) == 0) s.copia->dimentica();
-  } else if (s.vecchio) {
-    if (::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0) s.vecchio->dimentica();
-  } else {
-    ::unlink(s.file.c_str());
+  // Puts the earlier file back over a target already replaced.
+  static void rimetti(sostituzione& s) {
+    if (!s.al_suo_posto) return;
+    if (s.copia) {
+      if (::rename(s.copia->nome().c_str(), s.file.c_str()) == 0) s.copia->dimentica();
+    } else if (s.vecchio) {
+      if (::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0) s.vecchio->dimentica();
+    } else {
+      ::unlink(s.file.c_str());
+    }
   }
-}
+};
 
 }  // namespace
 
@@ -207,36 +222,7 @@ errore_file::errore_file(const std::filesystem::path& file, const std::string& a
       motivo_(motivo) {}
 
 void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std::string& insieme) {
-  std::vector<sostituzione> set;
-  auto nessuno_cambiato = [&](const errore_file& e) {
-    return errore_file(e.file(), e.azione(), e.motivo() + "; no " + insieme + " was changed");
-  };
-  try {
-    for (const contenuto_file& c : contenuti) {
-      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr, nullptr});
-      set.back().nuovo->riempi(c.produci);
-    }
-  } catch (const errore_file& e) {
-    throw nessuno_cambiato(e);
-  }
-  // A folder under a target's name is found before any target is touched.
-  for (const sostituzione& s : set)
-    if (cartella_al_posto(s.file))
-      throw nessuno_cambiato(errore_file(s.file, "replace", motivo_di_sistema(EISDIR)));
-  // The largest file goes last: the files before it are kept until the set
-  // is in place, the last one needs no keeping, and the largest is the one
-  // whose earlier content is cheapest to let go in the same step.
-  std::vector<std::size_t> ordine(set.size());
-  for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
-  std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) {
-    return set[a].nuovo->scritti() < set[b].nuovo->scritti();
-  });
-  for (std::size_t i = 0; i < ordine.size(); ++i) {
-    if (metti_al_posto(set[ordine[i]], i + 1 < ordine.size())) continue;
-    const int numero = errno;
-    for (std::size_t j = i; j-- > 0;) rimetti(set[ordine[j]]);
-    throw nessuno_cambiato(errore_file(set[ordine[i]].file, "replace", motivo_di_sistema(numero)));
-  }
+  sostituisci_tutti<passi_posix>(contenuti, insieme);
 }
 
 void sostituisci_file(const std::filesystem::path& file, std::string_view contenuto) {

@@ -7,6 +7,7 @@
 #include "files/file_sicuro.h"
 #include "files/motivo_win32.h"
 #include "files/scrittura_a_pezzi.h"
+#include "files/sostituzione_insieme.h"
 
 namespace compattatore {
 namespace {
@@ -70,7 +71,7 @@ class temporaneo {
   temporaneo& operator=(const temporaneo&) = delete;
 
   void riempi(const std::function<void(const scrivi_pezzo&)>& produci) {
-    riempi_a_pezzi(produci, [&](std::string_view pezzo) {
+    scritti_ = riempi_a_pezzi(produci, [&](std::string_view pezzo) {
       if (!scrivi_tutto(h_, pezzo)) fallisci("write");
     });
     const HANDLE h = h_;
@@ -79,6 +80,7 @@ class temporaneo {
   }
 
   const std::filesystem::path& nome() const { return nome_; }
+  std::size_t scritti() const { return scritti_; }
   // The file now has another name; nothing is left to remove.
   void dimentica() { nome_.clear(); }
 
@@ -96,6 +98,7 @@ class temporaneo {
   std::filesystem::path destinazione_;
   std::filesystem::path nome_;
   HANDLE h_ = INVALID_HANDLE_VALUE;
+  std::size_t scritti_ = 0;
 };
 
 DWORD attributi(const std::filesystem::path& file) {
@@ -126,43 +129,61 @@ bool sposta(const std::filesystem::path& da, const std::filesystem::path& a) {
 struct sostituzione {
   std::filesystem::path file;
   std::unique_ptr<temporaneo> nuovo;
-  std::unique_ptr<temporaneo> vecchio;  // set when the target existed
+  std::unique_ptr<temporaneo> vecchio;  // the earlier file, while it is kept aside
   bool al_suo_posto = false;
 };
 
-// Moves the new file over the target, the earlier one aside first; the last
-// error is set on failure.
-bool metti_al_posto(sostituzione& s) {
-  if (esiste(s.file)) {
-    s.vecchio = std::make_unique<temporaneo>(s.file);
-    s.vecchio->chiudi();
-    if (!sposta(s.file, s.vecchio->nome())) {
+// The steps of the all-or-none replacement on this system.
+struct passi_win32 {
+  using sostituzione = compattatore::sostituzione;
+
+  static sostituzione prepara(const std::filesystem::path& file) {
+    return {file, std::make_unique<temporaneo>(file), nullptr};
+  }
+  static void riempi(sostituzione& s, const std::function<void(const scrivi_pezzo&)>& produci) {
+    s.nuovo->riempi(produci);
+  }
+  static std::size_t scritti(const sostituzione& s) { return s.nuovo->scritti(); }
+  static bool cartella_al_posto(const std::filesystem::path& file) {
+    return compattatore::cartella_al_posto(file);
+  }
+  static std::string motivo_cartella() { return compattatore::motivo_cartella(); }
+  static std::string motivo_errore() { return motivo_win32(::GetLastError()); }
+
+  // Moves the new file over the target, the earlier one aside first while
+  // it is to be kept; the last error is set on failure.
+  static bool metti_al_posto(sostituzione& s, bool tenere) {
+    if (tenere && esiste(s.file)) {
+      s.vecchio = std::make_unique<temporaneo>(s.file);
+      s.vecchio->chiudi();
+      if (!sposta(s.file, s.vecchio->nome())) {
+        const DWORD codice = ::GetLastError();
+        s.vecchio.reset();
+        ::SetLastError(codice);
+        return false;
+      }
+    }
+    if (!sposta(s.nuovo->nome(), s.file)) {
       const DWORD codice = ::GetLastError();
-      s.vecchio.reset();
+      if (s.vecchio && sposta(s.vecchio->nome(), s.file)) s.vecchio->dimentica();
       ::SetLastError(codice);
       return false;
     }
+    s.nuovo->dimentica();
+    s.al_suo_posto = true;
+    return true;
   }
-  if (!sposta(s.nuovo->nome(), s.file)) {
-    const DWORD codice = ::GetLastError();
-    if (s.vecchio && sposta(s.vecchio->nome(), s.file)) s.vecchio->dimentica();
-    ::SetLastError(codice);
-    return false;
-  }
-  s.nuovo->dimentica();
-  s.al_suo_posto = true;
-  return true;
-}
 
-// Puts the earlier file back over a target already replaced.
-void rimetti(sostituzione& s) {
-  if (!s.al_suo_posto) return;
-  if (s.vecchio) {
-    if (sposta(s.vecchio->nome(), s.file)) s.vecchio->dimentica();
-  } else {
-    ::DeleteFileW(s.file.c_str());
+  // Puts the earlier file back over a target already replaced.
+  static void rimetti(sostituzione& s) {
+    if (!s.al_suo_posto) return;
+    if (s.vecchio) {
+      if (sposta(s.vecchio->nome(), s.file)) s.vecchio->dimentica();
+    } else {
+      ::DeleteFileW(s.file.c_str());
+    }
   }
-}
+};
 
 }  // namespace
 
@@ -174,28 +195,7 @@ errore_file::errore_file(const std::filesystem::path& file, const std::string& a
       motivo_(motivo) {}
 
 void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std::string& insieme) {
-  std::vector<sostituzione> set;
-  auto nessuno_cambiato = [&](const errore_file& e) {
-    return errore_file(e.file(), e.azione(), e.motivo() + "; no " + insieme + " was changed");
-  };
-  try {
-    for (const contenuto_file& c : contenuti) {
-      set.push_back({c.file, std::make_unique<temporaneo>(c.file), nullptr});
-      set.back().nuovo->riempi(c.produci);
-    }
-  } catch (const errore_file& e) {
-    throw nessuno_cambiato(e);
-  }
-  // A folder under a target's name is found before any target is touched.
-  for (const sostituzione& s : set)
-    if (cartella_al_posto(s.file))
-      throw nessuno_cambiato(errore_file(s.file, "replace", motivo_cartella()));
-  for (std::size_t i = 0; i < set.size(); ++i) {
-    if (metti_al_posto(set[i])) continue;
-    const DWORD codice = ::GetLastError();
-    for (std::size_t j = i; j-- > 0;) rimetti(set[j]);
-    throw nessuno_cambiato(errore_file(set[i].file, "replace", motivo_win32(codice)));
-  }
+  sostituisci_tutti<passi_win32>(contenuti, insieme);
 }
 
 void sostituisci_file(const std::filesystem::path& file, std::string_view contenuto) {
