@@ -1,8 +1,9 @@
 #include "compact/decodifica.h"
 
-#include <bit>
 #include <cstdint>
 #include <limits>
+
+#include "store/codifica_le.h"
 
 namespace compattatore {
 namespace {
@@ -23,31 +24,17 @@ class lettore_byte {
   std::uint8_t u8(const std::string& campo) {
     return static_cast<std::uint8_t>(prendi(1, campo)[0]);
   }
-  std::uint16_t u16(const std::string& campo) {
-    std::string_view b = prendi(2, campo);
-    return static_cast<std::uint16_t>(byte_a(b, 0) | (byte_a(b, 1) << 8));
-  }
+  std::uint16_t u16(const std::string& campo) { return prendi_u16(prendi(2, campo).data()); }
   std::int16_t i16(const std::string& campo) { return static_cast<std::int16_t>(u16(campo)); }
   std::int32_t i32(const std::string& campo) {
-    std::string_view b = prendi(4, campo);
-    std::uint32_t v = 0;
-    for (int k = 3; k >= 0; --k) v = (v << 8) | byte_a(b, static_cast<std::size_t>(k));
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(prendi_u32(prendi(4, campo).data()));
   }
-  double doppio(const std::string& campo) {
-    std::string_view b = prendi(8, campo);
-    std::uint64_t v = 0;
-    for (int k = 7; k >= 0; --k) v = (v << 8) | byte_a(b, static_cast<std::size_t>(k));
-    return std::bit_cast<double>(v);
-  }
+  double doppio(const std::string& campo) { return prendi_doppio(prendi(8, campo).data()); }
   std::string testo(std::size_t n, const std::string& campo) {
     return std::string(prendi(n, campo));
   }
 
  private:
-  static std::uint32_t byte_a(std::string_view b, std::size_t k) {
-    return static_cast<std::uint8_t>(b[k]);
-  }
   std::string_view prendi(std::size_t n, const std::string& campo) {
     if (rimasti() < n)
       throw errore_decodifica(at_, std::to_string(n) + " byte" + (n == 1 ? "" : "s") + " of " +

@@ -89,10 +89,16 @@ inline char* metti_doppio(char* p, double valore) {
   return metti_u64(p, std::bit_cast<std::uint64_t>(valore));
 }
 
-// And back, from memory written by the encoders above.
+// And back, for the plan held in its file form and for the decoders.
 inline std::uint16_t prendi_u16(const char* p) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) |
                                     static_cast<unsigned char>(p[1]) << 8);
+}
+
+inline std::uint32_t prendi_u32(const char* p) {
+  std::uint32_t valore = 0;
+  for (int i = 3; i >= 0; --i) valore = valore << 8 | static_cast<unsigned char>(p[i]);
+  return valore;
 }
 
 inline std::uint64_t prendi_u64(const char* p) {
