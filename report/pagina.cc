@@ -185,6 +185,12 @@ class disegno {
            "\n";
   }
 
+  // The baseline a panel's marks stand on, the whole line long.
+  std::string corsia(double base) const {
+    return "<line class=\"lane\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(base) + "\" x2=\"" +
+           n1(x(estensione_)) + "\" y2=\"" + n1(base) + "\"/>\n";
+  }
+
   // Vertical lines at every tick, across all panels, and the line end.
   std::string griglia(double y0, double y1) const {
     std::string t = "<g class=\"grid\">";
@@ -215,8 +221,7 @@ class disegno {
   std::string pannello_stazioni(double y) const {
     std::string t = titolo(y, "Stations", "name, arr.");
     const double base = y + altezza_stazioni;
-    t += "<line class=\"lane\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(base) + "\" x2=\"" +
-         n1(x(estensione_)) + "\" y2=\"" + n1(base) + "\"/>\n";
+    t += corsia(base);
     for (const stazione_pagina& st : stazioni_) {
       const voce& v = *st.v;
       const double xp = x(v.valore_c);
@@ -249,8 +254,7 @@ class disegno {
   std::string pannello_segnali(double y) const {
     std::string t = titolo(y, "Signals", "codes");
     const double base = y + altezza_segnali;
-    t += "<line class=\"lane\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(base) + "\" x2=\"" +
-         n1(x(estensione_)) + "\" y2=\"" + n1(base) + "\"/>\n";
+    t += corsia(base);
     double ultima_x[2] = {-1e9, -1e9};
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
       const cella& c = s_.percorso[i];
