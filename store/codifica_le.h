@@ -96,15 +96,11 @@ inline std::uint16_t prendi_u16(const char* p) {
 }
 
 inline std::uint32_t prendi_u32(const char* p) {
-  std::uint32_t valore = 0;
-  for (int i = 3; i >= 0; --i) valore = valore << 8 | static_cast<unsigned char>(p[i]);
-  return valore;
+  return prendi_u16(p) | static_cast<std::uint32_t>(prendi_u16(p + 2)) << 16;
 }
 
 inline std::uint64_t prendi_u64(const char* p) {
-  std::uint64_t valore = 0;
-  for (int i = 7; i >= 0; --i) valore = valore << 8 | static_cast<unsigned char>(p[i]);
-  return valore;
+  return prendi_u32(p) | static_cast<std::uint64_t>(prendi_u32(p + 4)) << 32;
 }
 
 inline double prendi_doppio(const char* p) {
