@@ -38,7 +38,7 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
                         const copione& linea, const copione& treno) {
   esito_verifica v;
   copione l = linea, t = treno;
-  for (int letture = 0;; ++letture) {
+  for (;;) {
     scenario s;
     s.nome_linea = nome_linea;
     s.numero_treno = numero_treno;
@@ -82,13 +82,16 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
                               std::to_string(primo.luogo.riga) + " were not read");
       break;
     }
-    v.rifiuti.push_back(primo);
-    if (letture + 1 >= massimo_rifiuti) {
+    if (v.rifiuti.size() >= massimo_rifiuti) {
+      // A further refusal is known to exist; the rows from it on are not
+      // checked, so that a script refused on every row still ends soon.
+      const stato_registrato& ultimo = v.rifiuti.back();
       v.non_letti.push_back("more than " + std::to_string(massimo_rifiuti) +
-                            " refused rows: the rows after " + primo.luogo.file + " line " +
-                            std::to_string(primo.luogo.riga) + " were not checked");
+                            " refused rows: the rows after " + ultimo.luogo.file + " line " +
+                            std::to_string(ultimo.luogo.riga) + " were not checked");
       break;
     }
+    v.rifiuti.push_back(primo);
     // One file given for both scripts: the row is left out of the file, so of both.
     copione& altro = script == &l ? t : l;
     if (altro.testo && altro.nome == script->nome)

@@ -50,8 +50,9 @@ struct esito_verifica {
   }
 };
 
-// The most rows left out before the check gives up on the rest.
-inline constexpr int massimo_rifiuti = 1000;
+// The most refused rows told; a check that finds one more stops there and
+// says which rows it did not check.
+inline constexpr std::size_t massimo_rifiuti = 1000;
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copione& linea, const copione& treno);

@@ -48,6 +48,10 @@ class lettore_byte {
   std::size_t at_ = 0;
 };
 
+constexpr std::uint16_t codice_tipo(tipo_valore t) {
+  return static_cast<std::uint16_t>(t);
+}
+
 bool tipo_noto(std::uint8_t codice) {
   return !nome_tipo_cella(codice).empty();
 }
@@ -187,19 +191,16 @@ profilo_tracciato decodifica_tracciato(std::string_view byte) {
     const std::size_t inizio = l.posizione();
     const std::string n = "element " + std::to_string(elementi.size());
     const std::uint16_t tipo = l.u16("the type code of " + n);
+    // The code is compared whole: tipo_valore is held in a byte, and a code
+    // narrowed to it first would take 258 for 2.
     valore_profilo e;
-    switch (static_cast<tipo_valore>(tipo)) {
-      case tipo_valore::vuoto:
-        break;
-      case tipo_valore::intero16:
-        e = {tipo_valore::intero16, static_cast<double>(l.i16("the 16-bit value of " + n))};
-        break;
-      case tipo_valore::doppio:
-        e = {tipo_valore::doppio, l.doppio("the double value of " + n)};
-        break;
-      default:
-        throw errore_decodifica(
-            inizio, "a type code 0, 2 or 5 for " + n + ", found " + std::to_string(tipo));
+    if (tipo == codice_tipo(tipo_valore::intero16)) {
+      e = {tipo_valore::intero16, static_cast<double>(l.i16("the 16-bit value of " + n))};
+    } else if (tipo == codice_tipo(tipo_valore::doppio)) {
+      e = {tipo_valore::doppio, l.doppio("the double value of " + n)};
+    } else if (tipo != codice_tipo(tipo_valore::vuoto)) {
+      throw errore_decodifica(
+          inizio, "a type code 0, 2 or 5, found " + std::to_string(tipo) + " (" + n + ")");
     }
     elementi.push_back(e);
   }

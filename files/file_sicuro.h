@@ -63,5 +63,8 @@ void elimina_se_esiste(const std::filesystem::path& file);
 // For tests: the n-th data write from now on fails as on a full disk (n
 // counts from 1); 0 turns the failure off.
 void simula_disco_pieno(int n);
+// For tests: the n-th move of a new file of a set over its target from now on
+// fails (n counts from 1); 0 turns the failure off.
+void simula_spostamento_fallito(int n);
 
 }  // namespace compattatore

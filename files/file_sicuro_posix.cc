@@ -20,7 +20,8 @@ std::string motivo_di_sistema(int numero) {
   return std::strerror(numero);
 }
 
-int scritture_prima_del_guasto = 0;  // 0: no simulated failure
+int scritture_prima_del_guasto = 0;    // 0: no simulated failure
+int spostamenti_prima_del_guasto = 0;  // 0: no simulated failure
 
 // Writes all bytes, going on after a short write; false with errno set on failure.
 bool scrivi_tutto(int fd, std::string_view contenuto) {
@@ -155,6 +156,15 @@ struct passi_posix {
   static std::string motivo_cartella() { return motivo_di_sistema(EISDIR); }
   static std::string motivo_errore() { return motivo_di_sistema(errno); }
 
+  // The new file of `s` moved over its target; errno on failure.
+  static bool sposta_nuovo(const sostituzione& s) {
+    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0) {
+      errno = EIO;
+      return false;
+    }
+    return ::rename(s.nuovo->nome().c_str(), s.file.c_str()) == 0;
+  }
+
   // Moves the new file over the target; errno on failure. The earlier file
   // keeps a second name where the file system allows: the target then never
   // goes missing, and the earlier content is neither moved nor flushed to disk
@@ -162,7 +172,7 @@ struct passi_posix {
   static bool metti_al_posto(sostituzione& s, bool tenere) {
     if (!tenere) {
       // Nothing can fail after this one: the earlier file may go at once.
-      if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return false;
+      if (!sposta_nuovo(s)) return false;
       s.nuovo->dimentica();
       s.al_suo_posto = true;
       return true;
@@ -170,7 +180,7 @@ struct passi_posix {
     if (esiste(s.file)) {
       auto copia = std::make_unique<secondo_nome>();
       if (copia->crea(s.file)) {
-        if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+        if (!sposta_nuovo(s)) {
           const int numero = errno;
           copia.reset();
           errno = numero;
@@ -187,7 +197,7 @@ struct passi_posix {
         return false;
       }
     }
-    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) {
+    if (!sposta_nuovo(s)) {
       const int numero = errno;
       if (s.vecchio && ::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0)
         s.vecchio->dimentica();
@@ -270,6 +280,10 @@ void elimina_se_esiste(const std::filesystem::path& file) {
 
 void simula_disco_pieno(int n) {
   scritture_prima_del_guasto = n;
+}
+
+void simula_spostamento_fallito(int n) {
+  spostamenti_prima_del_guasto = n;
 }
 
 }  // namespace compattatore

@@ -12,7 +12,8 @@
 namespace compattatore {
 namespace {
 
-int scritture_prima_del_guasto = 0;  // 0: no simulated failure
+int scritture_prima_del_guasto = 0;    // 0: no simulated failure
+int spostamenti_prima_del_guasto = 0;  // 0: no simulated failure
 
 // Writes all bytes, going on after a short write; false with the last error
 // set on failure.
@@ -152,6 +153,15 @@ struct passi_win32 {
 
   // Moves the new file over the target, the earlier one aside first while
   // it is to be kept; the last error is set on failure.
+  // The new file of `s` moved over its target; the last error on failure.
+  static bool sposta_nuovo(const sostituzione& s) {
+    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0) {
+      ::SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
+    return sposta(s.nuovo->nome(), s.file);
+  }
+
   static bool metti_al_posto(sostituzione& s, bool tenere) {
     if (tenere && esiste(s.file)) {
       s.vecchio = std::make_unique<temporaneo>(s.file);
@@ -163,7 +173,7 @@ struct passi_win32 {
         return false;
       }
     }
-    if (!sposta(s.nuovo->nome(), s.file)) {
+    if (!sposta_nuovo(s)) {
       const DWORD codice = ::GetLastError();
       if (s.vecchio && sposta(s.vecchio->nome(), s.file)) s.vecchio->dimentica();
       ::SetLastError(codice);
@@ -246,6 +256,10 @@ void elimina_se_esiste(const std::filesystem::path& file) {
 
 void simula_disco_pieno(int n) {
   scritture_prima_del_guasto = n;
+}
+
+void simula_spostamento_fallito(int n) {
+  spostamenti_prima_del_guasto = n;
 }
 
 }  // namespace compattatore

@@ -179,6 +179,24 @@ std::vector<avviso> avvisi_copioni(const copione& linea, const copione& treno) {
   return avvisi;
 }
 
+namespace {
+
+// A character Windows-1252 cannot hold, as an author can see it: a control
+// character of U+0080 to U+009F shows nothing on screen, so it is named by
+// its code point.
+std::string senza_posto(const std::string& carattere) {
+  if (carattere.size() == 2 && static_cast<std::uint8_t>(carattere[0]) == 0xC2) {
+    char codice[8];
+    std::snprintf(codice, sizeof codice, "U+%04X",
+                  0x80u + (static_cast<std::uint8_t>(carattere[1]) & 0x3Fu));
+    if (static_cast<std::uint8_t>(carattere[1]) < 0xA0)
+      return std::string("the control character ") + codice + " has no place in Windows-1252";
+  }
+  return "the character \"" + carattere + "\" has no place in Windows-1252";
+}
+
+}  // namespace
+
 esito_codifica converti_copione(const std::string& nome, const std::string& testo,
                                 codifica_copione codifica) {
   esito_codifica esito;
@@ -213,11 +231,10 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
   const auto primo = static_cast<std::uint8_t>(testo[at]);
   if (primo >= 0xC0) lunghezza = primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
   const std::string carattere = testo.substr(at, std::min(lunghezza, testo.size() - at));
-  esito.errore = avviso{nome, riga, static_cast<int>(at - inizio_riga) + 1,
-                        testo.substr(inizio_riga, fine_riga - inizio_riga),
-                        utf8_valido(carattere)
-                            ? "the character \"" + carattere + "\" has no place in Windows-1252"
-                            : "the script is not valid UTF-8 here"};
+  esito.errore = avviso{
+      nome, riga, static_cast<int>(at - inizio_riga) + 1,
+      testo.substr(inizio_riga, fine_riga - inizio_riga),
+      utf8_valido(carattere) ? senza_posto(carattere) : "the script is not valid UTF-8 here"};
   return esito;
 }
 

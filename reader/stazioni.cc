@@ -75,8 +75,11 @@ void leggi_colonne(lettore_campi& campi, voce& v) {
 esito_riga riga_stazione(contesto_lettura& c) {
   scenario& s = c.s;
   const std::int32_t k = c.contatore_stazioni;
-  // Once the sign texts have come down to row k, the row is theirs.
-  const bool riga_libera = k < c.voce_cartello;
+  // The sign texts hold the rows above the next free sign row S; row S
+  // itself is still free, so a station may take it (and then ends the
+  // reading, since the next station would have no row). Only a row k above S
+  // belongs to a sign text.
+  const bool riga_libera = k <= c.voce_cartello;
   voce v = s.voci[static_cast<std::size_t>(k)];
   auto conserva = [&] {
     if (riga_libera) s.voci[static_cast<std::size_t>(k)] = v;

@@ -95,14 +95,30 @@ TEST(Codifica, Utf8ScriptsConvertedWindows1252LeftAlone) {
 }
 
 TEST(Codifica, CharacterWithoutPlaceRefusedWithItsPlace) {
-  const esito_codifica e = converti_copione(
-      "t.txt", "[generale]\r\nstazione, 0, 8, 300, 0,0,0, 1,1,0,4,1,1, 1, 6,39,0, \xce\xa9MEGA\r\n",
-      codifica_copione::indovina);
-  ASSERT_TRUE(e.errore);
-  EXPECT_EQ(e.errore->riga, 2);
-  EXPECT_EQ(e.errore->colonna, 53);
-  EXPECT_EQ(e.errore->messaggio, "the character \"\xce\xa9\" has no place in Windows-1252");
-  EXPECT_EQ(e.errore->testo_riga.substr(0, 9), "stazione,");
+  // Omega, and the C1 controls U+0080 to U+009F: Windows-1252 puts other
+  // characters on the bytes 0x80 to 0x9F, so those controls have no place
+  // in it and must never be stored as those bytes.
+  struct {
+    std::string carattere;
+    std::string messaggio;
+  } casi[] = {
+      {"\xce\xa9", "the character \"\xce\xa9\" has no place in Windows-1252"},
+      {"\xc2\x80", "the control character U+0080 has no place in Windows-1252"},
+      {"\xc2\x85", "the control character U+0085 has no place in Windows-1252"},
+      {"\xc2\x9f", "the control character U+009F has no place in Windows-1252"},
+  };
+  for (const auto& c : casi) {
+    const esito_codifica e =
+        converti_copione("t.txt",
+                         "[generale]\r\nstazione, 0, 8, 300, 0,0,0, 1,1,0,4,1,1, 1, 6,39,0, " +
+                             c.carattere + "MEGA\r\n",
+                         codifica_copione::indovina);
+    ASSERT_TRUE(e.errore) << c.messaggio;
+    EXPECT_EQ(e.errore->riga, 2);
+    EXPECT_EQ(e.errore->colonna, 53);
+    EXPECT_EQ(e.errore->messaggio, c.messaggio);
+    EXPECT_EQ(e.errore->testo_riga.substr(0, 9), "stazione,");
+  }
 
   // Told to read UTF-8, a script that is not UTF-8 is refused where it stops being so.
   const esito_codifica forzato =

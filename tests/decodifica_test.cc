@@ -134,6 +134,15 @@ TEST(Decodifica, FilesToldApartByName) {
   for (const auto& c : casi) EXPECT_EQ(riconosci_file_dati(c.nome), c.tipo) << c.nome;
 }
 
+TEST(Decodifica, TheLongestTextAnItemRowHoldsIsDecoded) {
+  scenario s = piccolo();
+  s.voci[80].testo = std::string(testo_massimo, 'x');
+  const std::string byte = codifica_voci(s);
+  EXPECT_EQ(decodifica_voci(byte)[80].testo.size(), testo_massimo);
+  const auto d = nlohmann::json::parse(scarica("x_1.sim", byte, formato_scarico::json));
+  EXPECT_EQ(d["rows"][80]["testo"].get<std::string>().size(), testo_massimo);
+}
+
 // A file of each kind altered one way, and where the decoder must stop.
 TEST(Decodifica, CorruptedFilesRefusedWithTheirOffset) {
   const scenario s = piccolo();
@@ -170,7 +179,15 @@ TEST(Decodifica, CorruptedFilesRefusedWithTheirOffset) {
        "the end of the file after item row 86, found 2 more bytes"},
       {"empty items", "a_1.sim", "", 0, "1 byte of categoria of item row 0, found 0"},
       {"unknown tag", "a_linea.dat", cambia(tracciato, 4, 3), 4,
-       "a type code 0, 2 or 5 for element 1, found 3"},
+       "a type code 0, 2 or 5, found 3 (element 1)"},
+      // A code is compared whole, not by its low byte: 258, 256 and 261
+      // end in the bytes of the known codes 2, 0 and 5.
+      {"tag 258", "a_linea.dat", cambia(cambia(tracciato, 4, 2), 5, 1), 4,
+       "a type code 0, 2 or 5, found 258"},
+      {"tag 256", "a_linea.dat", cambia(tracciato, 29, 1), 28,
+       "a type code 0, 2 or 5, found 256 (element 4)"},
+      {"tag 261", "a_linea.dat", cambia(cambia(tracciato, 4, 5), 5, 1), 4,
+       "a type code 0, 2 or 5, found 261"},
       {"double cut short", "a_linea.dat", tracciato.substr(0, 22), 20,
        "8 bytes of the double value of element 3, found 2"},
       {"odd count", "a_linea.dat", tracciato + std::string(2, '\0'), tracciato.size() + 2,

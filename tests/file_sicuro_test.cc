@@ -193,6 +193,35 @@ TEST(FileSicuro, AFullDiskAtAnyWriteChangesNoFileOfTheSet) {
   }
 }
 
+TEST(FileSicuro, AFailedMoveOfAnyFileOfTheSetPutsTheEarlierOnesBack) {
+  // The three new files are of one size, so they are moved in their order:
+  // a failure at the second or third move finds files of the set already
+  // replaced, and those get their earlier content back.
+  for (int spostamento = 1; spostamento <= 3; ++spostamento) {
+    for (bool con_precedenti : {true, false}) {
+      SCOPED_TRACE("move " + std::to_string(spostamento) +
+                   (con_precedenti ? ", over earlier files" : ", into an empty folder"));
+      insieme_prova prova;
+      if (!con_precedenti)
+        for (const std::string& nome : prova.nomi) std::filesystem::remove(prova.file(nome));
+      const std::string atteso = prova.stato();
+      const std::string elenco = prova.cartella.elenco();
+      simula_spostamento_fallito(spostamento);
+      try {
+        sostituisci_insieme(prova.nuovi(), "data file");
+        ADD_FAILURE() << "the move must fail";
+      } catch (const errore_file& e) {
+        EXPECT_EQ(e.file(), prova.file(prova.nomi[static_cast<std::size_t>(spostamento - 1)]));
+        EXPECT_NE(std::string(e.what()).find("; no data file was changed"), std::string::npos)
+            << e.what();
+      }
+      simula_spostamento_fallito(0);
+      EXPECT_EQ(prova.stato(), atteso);
+      EXPECT_EQ(prova.cartella.elenco(), elenco) << "no temporary or kept file left";
+    }
+  }
+}
+
 TEST(FileSicuro, ASetIntoAnEmptyFolderLeavesNothingOnFailure) {
   insieme_prova prova;
   for (const std::string& nome : prova.nomi) std::filesystem::remove(prova.file(nome));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "app/form1.h"
@@ -281,6 +282,39 @@ TEST(RigaComando, UsageAndFileErrors) {
   }
   EXPECT_NE(cli({"compile", "--help"}).uscita.find("--no-track-plan"), std::string::npos);
   EXPECT_NE(cli({"dump", "--help"}).uscita.find("--format"), std::string::npos);
+}
+
+// The short list of commands at the foot of --help: each command's lines
+// name every option that the command's own help names.
+TEST(RigaComando, TheShortListNamesEveryOptionOfEachCommand) {
+  const std::string aiuto = cli({"--help"}).uscita;
+  const std::string elenco = aiuto.substr(aiuto.find("Commands in short:"));
+  auto righe_di = [&](const std::string& comando) {
+    // The command's first line and the indented lines that carry it on.
+    std::istringstream righe(elenco);
+    std::string riga, sue;
+    bool dentro = false;
+    while (std::getline(righe, riga)) {
+      if (riga.rfind("  " + comando + " ", 0) == 0)
+        dentro = true;
+      else if (riga.rfind("          ", 0) != 0)
+        dentro = false;
+      if (dentro) sue += riga + "\n";
+    }
+    return sue;
+  };
+  for (const char* comando : {"compile", "check", "report", "dump", "scripts"}) {
+    const std::string sue = righe_di(comando);
+    ASSERT_FALSE(sue.empty()) << comando;
+    const std::string proprio = cli({comando, "--help"}).uscita;
+    const std::regex opzione("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(proprio.begin(), proprio.end(), opzione);
+         it != std::sregex_iterator(); ++it) {
+      const std::string nome = it->str();
+      if (nome == "--help") continue;
+      EXPECT_NE(sue.find(nome), std::string::npos) << comando << " " << nome << " in\n" << sue;
+    }
+  }
   EXPECT_EQ(cli({"--version"}).uscita, "compattatore-cli 1.0.0\n");
 }
 

@@ -127,28 +127,63 @@ TEST(Stazioni, StationRowsMayNotReachTheSignRows) {
   EXPECT_EQ(leggi_copioni(copione_linea(cartelli), copione_treno(molte(75))).s.codice_errore, 0);
 }
 
-TEST(Stazioni, ARefusedStationChangesNothingReadBeforeIt) {
-  // Eighty signs take the item rows down to row 1: the first station has no
-  // row left and must not overwrite the last sign's text.
-  std::string cartelli;
-  for (int n = 0; n < 80; ++n)
-    cartelli += "cartello indicatore, " + std::to_string(500 + 100 * n) + ", S" +
-                std::to_string(n) + "\r\n";
-  lettura_prova esito =
-      leggi_copioni(copione_linea(cartelli), copione_treno(stazione(30000, 12, 300)));
-  EXPECT_EQ(esito.s.codice_errore, 10);
-  EXPECT_EQ(esito.s.voci[1].testo, "S79");
-  EXPECT_EQ(esito.s.voci[1].valore_c, 0);
-  EXPECT_EQ(descrivi_celle(esito.s, 595, 610), "") << "no stop point, no marker";
+// Sign rows from 500 m on, one every 100 m, with the texts S0, S1, ...
+std::string cartelli(int quanti) {
+  std::string righe_linea;
+  for (int n = 0; n < quanti; ++n)
+    righe_linea += "cartello indicatore, " + std::to_string(500 + 100 * n) + ", S" +
+                   std::to_string(n) + "\r\n";
+  return righe_linea;
+}
 
+TEST(Stazioni, TheFirstStationAtTheBoundaryOfTheSignRows) {
+  // The signs take the item rows from 80 down; the next free sign row S is
+  // 80 minus their number. Row S is still free: the first station is stored
+  // there with its cells, and only then does status 10 end the reading. With
+  // 80 signs row 1 holds the last sign's text and the station is refused
+  // whole. The error exit keeps what was read of the row only where the row
+  // is free.
+  const std::string accettata = stazione(30000, 12, 300);
+  const std::string celle_stazione = "598:p84 599:p83 600:p82 601:p81 602:t10,1,0,0,0";
+  const std::string uscita_errore = "stazione, 30000, 256, 300\r\n";
+  struct caso {
+    int segni;
+    const std::string& treno;
+    int stato;
+    std::int32_t valore_c;
+    const char* testo_riga_1;
+    std::string celle;
+  } casi[] = {
+      {78, accettata, 10, 30000, "BORGO", celle_stazione},
+      {79, accettata, 10, 30000, "BORGO", celle_stazione},
+      {80, accettata, 10, 0, "S79", ""},
+      {78, uscita_errore, 25, 30000, "", ""},
+      {79, uscita_errore, 25, 30000, "", ""},
+      {80, uscita_errore, 25, 0, "S79", ""},
+  };
+  for (const caso& k : casi) {
+    SCOPED_TRACE(std::to_string(k.segni) + " sign rows, station status " + std::to_string(k.stato));
+    const lettura_prova esito =
+        leggi_copioni(copione_linea(cartelli(k.segni)), copione_treno(k.treno));
+    EXPECT_EQ(esito.s.codice_errore, k.stato);
+    EXPECT_EQ(esito.s.voci[1].valore_c, k.valore_c);
+    EXPECT_EQ(esito.s.voci[1].testo, k.testo_riga_1);
+    EXPECT_EQ(esito.s.voci[static_cast<std::size_t>(81 - k.segni)].testo,
+              "S" + std::to_string(k.segni - 1))
+        << "the last sign row is untouched";
+    EXPECT_EQ(descrivi_celle(esito.s, 590, 610), k.celle);
+  }
+}
+
+TEST(Stazioni, ARefusedStationChangesNothingReadBeforeIt) {
   // A station refused as too close to the one before places no stop point
   // over an earlier signal and no marker over the signal's markers.
   // The signal's cell 13 is where the refused station's stop point would go.
   const std::string segnale = "segnale, 600, 2, 4, 1, 0, 0, 0, 0, 0, 0, 0\r\n";
   const std::string prima = descrivi_celle(
       leggi_copioni(copione_linea(), copione_treno(stazione(0, 12, 300) + segnale)).s, 2, 25);
-  esito = leggi_copioni(copione_linea(),
-                        copione_treno(stazione(0, 12, 300) + segnale + stazione(550, 12, 300)));
+  lettura_prova esito = leggi_copioni(
+      copione_linea(), copione_treno(stazione(0, 12, 300) + segnale + stazione(550, 12, 300)));
   EXPECT_EQ(esito.s.codice_errore, 22);
   EXPECT_EQ(descrivi_celle(esito.s, 2, 25), prima);
   EXPECT_EQ(esito.s.voci[2].valore_c, 550) << "the refused row keeps what was read of it";

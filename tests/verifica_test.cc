@@ -104,6 +104,30 @@ TEST(Verifica, RowsLeftUnreadAreSaidSo) {
   EXPECT_TRUE(tagliato.non_letti.empty());
 }
 
+TEST(Verifica, StopsAfterAThousandRefusedRowsAndSaysSo) {
+  // One signal, then n more on its cell: each of those is refused (status 16).
+  auto segnali = [](int rifiutati) {
+    std::string righe_treno;
+    for (int n = 0; n <= rifiutati; ++n) righe_treno += "segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\n";
+    return righe_treno;
+  };
+  const esito_verifica mille =
+      verifica_testi(copione_linea("", 10000), copione_treno(segnali(1000)));
+  EXPECT_EQ(mille.rifiuti.size(), 1000u);
+  EXPECT_TRUE(mille.non_letti.empty()) << "a thousand refusals are all told";
+
+  const esito_verifica oltre =
+      verifica_testi(copione_linea("", 10000), copione_treno(segnali(1001)));
+  EXPECT_EQ(oltre.rifiuti.size(), 1000u);
+  EXPECT_EQ(oltre.rifiuti.back().luogo.riga, 1002);
+  ASSERT_EQ(oltre.non_letti.size(), 1u);
+  EXPECT_EQ(oltre.non_letti[0],
+            "more than 1000 refused rows: the rows after train.txt line 1002 were not checked");
+  const std::string testo = testo_verifica(oltre, "train.txt");
+  EXPECT_NE(testo.find("more than 1000 refused rows"), std::string::npos);
+  EXPECT_NE(testo.find("check: 1000 errors"), std::string::npos);
+}
+
 TEST(Verifica, OneFileForBothScriptsLeavesTheRowOutOfBoth) {
   // The same file as line and train script: a refused row is left out of
   // the file, so of both readings, and is told once.

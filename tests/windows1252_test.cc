@@ -47,6 +47,8 @@ TEST(Windows1252, Utf8RefusedWhereItIsMalformedOrHasNoPlace) {
       {"\xc0\xaf", false, 0},               // overlong
       {"x\xed\xa0\x80", false, 1},          // a surrogate
       {"a\x80", false, 1},                  // a lone continuation byte
+      {"x\xc2\x80", true, 1},               // U+0080, a control with no place
+      {"x\xc2\x9f", true, 1},               // U+009F, likewise
   };
   for (const auto& c : casi) {
     EXPECT_EQ(utf8_valido(c.testo), c.valido) << c.testo;
