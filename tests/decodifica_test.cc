@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/compattazione.h"
@@ -279,15 +281,41 @@ TEST_F(ScaricoIncorporato, ItemRowsAsJson) {
   EXPECT_EQ(d["rows"][81]["valore_b"], 87850);
 }
 
+// The records of a JSON dump, one a line. A plan of 99 001 points is read
+// record by record: parsed whole it becomes a tree of half a million nodes,
+// the slowest thing in the suite under Wine's heap.
+std::vector<std::string_view> record_json(std::string_view documento) {
+  std::vector<std::string_view> record;
+  for (std::size_t inizio = 0; inizio < documento.size();) {
+    std::size_t fine = documento.find('\n', inizio);
+    if (fine == std::string_view::npos) fine = documento.size();
+    std::string_view riga = documento.substr(inizio, fine - inizio);
+    if (riga.rfind("    {", 0) == 0) {
+      if (riga.back() == ',') riga.remove_suffix(1);
+      record.push_back(riga);
+    }
+    inizio = fine + 1;
+  }
+  return record;
+}
+
 TEST_F(ScaricoIncorporato, TrackPlanAsJsonAndCsv) {
-  const nlohmann::json d = json("Castoria_Belvento_linea.dat", *tracciato_);
-  ASSERT_EQ(d["points"].size(), 99001u);
-  EXPECT_EQ(d["points"][1]["y"], 1);
-  EXPECT_EQ(d["points"][1]["y_tag"], "int16");
-  EXPECT_EQ(d["points"][551]["x_tag"], "double");
-  EXPECT_DOUBLE_EQ(d["points"][551]["x"].get<double>(), -0.001);
-  EXPECT_TRUE(d["points"][99000]["x"].is_null());
-  EXPECT_EQ(d["points"][99000]["x_tag"], "empty");
+  const std::string documento =
+      scarica("Castoria_Belvento_linea.dat", *tracciato_, formato_scarico::json);
+  EXPECT_EQ(documento.rfind("{\n  \"file\": \"Castoria_Belvento_linea.dat\",\n"
+                            "  \"kind\": \"track plan\",\n  \"points\": [\n",
+                            0),
+            0u);
+  const std::vector<std::string_view> punti = record_json(documento);
+  ASSERT_EQ(punti.size(), 99001u);
+  auto punto = [&](std::size_t m) { return nlohmann::json::parse(punti[m]); };
+  EXPECT_EQ(punto(1)["y"], 1);
+  EXPECT_EQ(punto(1)["y_tag"], "int16");
+  EXPECT_EQ(punto(551)["x_tag"], "double");
+  EXPECT_DOUBLE_EQ(punto(551)["x"].get<double>(), -0.001);
+  EXPECT_TRUE(punto(99000)["x"].is_null());
+  EXPECT_EQ(punto(99000)["x_tag"], "empty");
+  EXPECT_EQ(punto(99000)["metre"], 99000);
 
   const std::string csv = scarica("Castoria_Belvento_linea.dat", *tracciato_, formato_scarico::csv);
   EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n', csv.find('\n') + 1) + 1) + 1),
