@@ -3,6 +3,7 @@
 // row handlers: the store, the open script, the keyword field in hand and the
 // counters the rows carry from one to the next.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ struct contesto_lettura {
   std::string nome_file;
   lettore_campi campi;
   luogo_campo luogo_riga;  // keyword field of the row being handled
+
+  // Line script, general section: the track length accepted last, and
+  // where the kilometric references "tre", "due" and "uno" were read.
+  std::optional<std::int32_t> lunghezza_letta;
+  std::array<luogo_campo, 3> luoghi_progressive{};
 
   // Line script, feature rows.
   std::int32_t indice_pendenza = 0;

@@ -11,12 +11,19 @@
 
 namespace compattatore {
 
+// Every handler takes the reading with the keyword field in hand (in
+// `c.s.riga`), reads the row's own columns and tells how the reading goes on.
+
 // General section of the line script. The rows that refuse end the reader.
-// The track length accepted is handed back for the route to be sized once
-// the section ends.
-esito_riga riga_lunghezza_percorso(contesto_lettura& c, std::optional<std::int32_t>& lunghezza);
-void riga_progressiva(contesto_lettura& c, int voce);
-void riga_sfondo(contesto_lettura& c, std::int32_t voce::*campo);
+// The track length accepted is kept in `c.lunghezza_letta`, for the route to
+// be sized once the section ends.
+esito_riga riga_lunghezza_percorso(contesto_lettura& c);
+esito_riga riga_progressiva_tre(contesto_lettura& c);
+esito_riga riga_progressiva_due(contesto_lettura& c);
+esito_riga riga_progressiva_uno(contesto_lettura& c);
+esito_riga riga_sfondo_uno(contesto_lettura& c);
+esito_riga riga_sfondo_due(contesto_lettura& c);
+esito_riga riga_sfondo_tre(contesto_lettura& c);
 esito_riga riga_ripetizione_segnali(contesto_lettura& c);
 
 // Puts rows 81 to 83 in order. Returns, for rows 81, 82, 83, which row
@@ -26,7 +33,7 @@ std::array<int, 3> progressive_ordina(scenario& s);
 // Feature rows of the line script.
 void inizia_tracciato(contesto_lettura& c);
 esito_riga riga_pendenza(contesto_lettura& c);
-esito_riga riga_curva(contesto_lettura& c, const std::string& parola);
+esito_riga riga_curva(contesto_lettura& c);
 void completa_tracciato(contesto_lettura& c);
 esito_riga riga_montagna(contesto_lettura& c);
 esito_riga riga_indicatori(contesto_lettura& c);
@@ -52,6 +59,10 @@ void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int
 codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione, const valori_indicatori& v);
 
 // Train script rows.
+esito_riga riga_massa_frenata(contesto_lettura& c);
+esito_riga riga_vetture(contesto_lettura& c);
+esito_riga riga_orologio(contesto_lettura& c);
+esito_riga riga_sabbia(contesto_lettura& c);
 esito_riga riga_velocita(contesto_lettura& c);
 esito_riga riga_aderenza(contesto_lettura& c);
 esito_riga riga_stazione(contesto_lettura& c);

@@ -4,6 +4,7 @@
 
 #include "reader/contesto_lettura.h"
 #include "reader/gestori_righe.h"
+#include "reader/lingua.h"
 #include "reader/parole_chiave.h"
 #include "reader/testo_mostrabile.h"
 #include "store/stato.h"
@@ -38,40 +39,28 @@ bool fine_sezione(const std::string& riga) {
   return !riga.starts_with('-') && contiene(riga, "[") && contiene(riga, "]");
 }
 
+// The row kinds of one part of a script, tested on the keyword field in
+// hand: every kind whose keywords it holds reads its row in turn, until one
+// of them ends the reading.
+esito_riga prova_tipi(contesto_lettura& c, const lingua_copione& lingua, fase_lettura fase) {
+  const std::string parola = c.s.riga;
+  prove_riga prove;
+  for (const tipo_riga* tipo : lingua.tipi_di(fase))
+    prove.se(tipo->corrisponde(parola, c.s.con_profilo != 0), [&] { return tipo->gestore(c); });
+  return prove.esito();
+}
+
 // The rows of the general section, up to the first field that holds "["
 // and "]". False when a refused row ends the reader.
-bool leggi_righe_generali(contesto_lettura& c, std::array<luogo_campo, 3>& luoghi_progressive,
-                          std::optional<std::int32_t>& lunghezza) {
+bool leggi_righe_generali(contesto_lettura& c) {
   esito_riga esito = esito_riga::continua;
   while (esito == esito_riga::continua && !c.campi.fine()) {
     const std::string* riga = &c.leggi_parola();
     if (c.campi.fine()) break;
     // Comments and disabled rows: up to ten in a row are passed over.
     for (int n = 0; n < 10 && contiene(*riga, "-"); ++n) riga = &c.leggi_parola();
-    const std::string parola = *riga;
-    auto ha = [&](const char* chiave) { return contiene(parola, chiave); };
-    auto progressiva = [&](int n) {
-      luoghi_progressive[static_cast<std::size_t>(n)] = c.luogo_riga;
-      riga_progressiva(c, voce_progressiva_tre + n);
-      return esito_riga::continua;
-    };
-    auto sfondo = [&](std::int32_t voce::*campo) {
-      riga_sfondo(c, campo);
-      return esito_riga::continua;
-    };
-    esito =
-        prove_riga()
-            .se(contiene_senza_caso(parola, "lunghezza") && contiene_senza_caso(parola, "percorso"),
-                [&] { return riga_lunghezza_percorso(c, lunghezza); })
-            .se(ha("progressiva") && ha("tre"), [&] { return progressiva(0); })
-            .se(ha("progressiva") && ha("due"), [&] { return progressiva(1); })
-            .se(ha("progressiva") && ha("uno"), [&] { return progressiva(2); })
-            .se(ha("sfondo") && ha("uno"), [&] { return sfondo(&voce::valore_a); })
-            .se(ha("sfondo") && ha("due"), [&] { return sfondo(&voce::valore_c); })
-            .se(ha("sfondo") && ha("tre"), [&] { return sfondo(&voce::valore_b); })
-            .se(ha("ripetizione") && ha("segnali"), [&] { return riga_ripetizione_segnali(c); })
-            .esito();
-    if (fine_sezione(parola)) break;
+    esito = prova_tipi(c, lingua_linea(), fase_lettura::generale);
+    if (fine_sezione(c.s.riga)) break;
   }
   return esito == esito_riga::continua;
 }
@@ -80,32 +69,23 @@ bool leggi_righe_generali(contesto_lettura& c, std::array<luogo_campo, 3>& luogh
 // section is left, for the last track length accepted: a script that repeats
 // the row costs no more than one that gives it once. However the section is
 // left, a refused row and the error exit included, the route has that length.
-bool leggi_sezione_generale(lettura& l, std::array<luogo_campo, 3>& luoghi_progressive) {
-  std::optional<std::int32_t> lunghezza;
+bool leggi_sezione_generale(lettura& l) {
+  contesto_lettura& c = *l.aperto;
   bool continua = false;
   try {
-    continua = leggi_righe_generali(*l.aperto, luoghi_progressive, lunghezza);
+    continua = leggi_righe_generali(c);
   } catch (const errore_lettura&) {
-    if (lunghezza) l.s.dimensiona(*lunghezza);
+    if (c.lunghezza_letta) l.s.dimensiona(*c.lunghezza_letta);
     throw;
   }
-  if (lunghezza) l.s.dimensiona(*lunghezza);
+  if (c.lunghezza_letta) l.s.dimensiona(*c.lunghezza_letta);
   return continua;
 }
 
 // The feature rows, to the end of the script or to a row beyond the route.
 esito_riga leggi_elementi(contesto_lettura& c) {
   while (!c.campi.fine() && c.leggi_candidata()) {
-    const std::string parola = c.s.riga;
-    auto ha = [&](const char* chiave) { return contiene_senza_caso(parola, chiave); };
-    esito_riga esito =
-        prove_riga()
-            .se(ha("pendenza"), [&] { return riga_pendenza(c); })
-            .se(ha("curva") && c.s.con_profilo != 0, [&] { return riga_curva(c, parola); })
-            .se(ha("montagna"), [&] { return riga_montagna(c); })
-            .se(ha("indicatori_v"), [&] { return riga_indicatori(c); })
-            .se(ha("cartello") && ha("indicat"), [&] { return riga_cartello(c); })
-            .esito();
+    const esito_riga esito = prova_tipi(c, lingua_linea(), fase_lettura::elementi);
     if (esito != esito_riga::continua) return esito;
   }
   return esito_riga::fine_ciclo;
@@ -147,14 +127,13 @@ bool leggi_linea(lettura& l) {
     return false;
   }
 
-  std::array<luogo_campo, 3> luoghi{};
-  if (!leggi_sezione_generale(l, luoghi)) return false;
+  if (!leggi_sezione_generale(l)) return false;
   if (!s.percorso_dimensionato()) {
     // Nothing can be placed on a line of unknown length.
     l.ferma_linea(stato_lunghezza_percorso, "no \"lunghezza percorso\" row");
     return false;
   }
-  annota_progressive(l, luoghi);
+  annota_progressive(l, c.luoghi_progressive);
 
   inizia_tracciato(c);
   esito_riga esito = leggi_elementi(c);
@@ -166,33 +145,7 @@ bool leggi_linea(lettura& l) {
 // The rows of the train script, to its end or to a refused row.
 esito_riga leggi_righe_treno(contesto_lettura& c) {
   while (!c.campi.fine() && c.leggi_candidata()) {
-    const std::string parola = c.s.riga;
-    auto ha = [&](const char* chiave) { return contiene_senza_caso(parola, chiave); };
-    voce& totali = c.s.voci[voce_totali];
-    voce& treno = c.s.voci[voce_treno];
-    auto leggi = [&](auto& campo, auto leggi_numero) {
-      campo = (c.campi.*leggi_numero)();
-      return esito_riga::continua;
-    };
-    esito_riga esito =
-        prove_riga()
-            .se(ha("frenata") && ha("massa"),
-                [&] { return leggi(totali.valore_a, &lettore_campi::leggi_int32); })
-            .se(ha("vetture"), [&] { return leggi(totali.valore_c, &lettore_campi::leggi_int32); })
-            .se(ha("velocit"), [&] { return riga_velocita(c); })
-            .se(ha("aderenza"), [&] { return riga_aderenza(c); })
-            .se(ha("orologio"),
-                [&] {
-                  leggi(treno.intero3, &lettore_campi::leggi_int16);
-                  leggi(treno.intero4, &lettore_campi::leggi_int16);
-                  return leggi(treno.intero5, &lettore_campi::leggi_int16);
-                })
-            .se(ha("sabbia"), [&] { return leggi(treno.intero1, &lettore_campi::leggi_int16); })
-            .se(ha("segnale"), [&] { return riga_segnale(c); })
-            .se(ha("rallentamento"), [&] { return riga_rallentamento(c); })
-            .se(ha("abbattimento"), [&] { return riga_abbattimento(c); })
-            .se(ha("stazione"), [&] { return riga_stazione(c); })
-            .esito();
+    const esito_riga esito = prova_tipi(c, lingua_treno(), fase_lettura::treno);
     if (esito != esito_riga::continua) return esito;
   }
   return esito_riga::fine_ciclo;

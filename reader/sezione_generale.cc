@@ -10,24 +10,53 @@
 
 namespace compattatore {
 
-esito_riga riga_lunghezza_percorso(contesto_lettura& c, std::optional<std::int32_t>& lunghezza) {
+esito_riga riga_lunghezza_percorso(contesto_lettura& c) {
   std::int32_t l = c.campi.leggi_int32();
   c.s.voci[voce_totali].valore_b = l;
   // A line of no length has no cell to place anything in.
   if (l > lunghezza_massima || l < 1) return c.rifiuta(stato_lunghezza_percorso);
-  lunghezza = l;
+  c.lunghezza_letta = l;
   return esito_riga::continua;
 }
 
-void riga_progressiva(contesto_lettura& c, int numero_voce) {
-  voce& v = c.s.voci[static_cast<std::size_t>(numero_voce)];
+namespace {
+
+// Reference n ("tre" 0, "due" 1, "uno" 2) goes into row 81 + n until the
+// references are put in order.
+esito_riga progressiva(contesto_lettura& c, int n) {
+  c.luoghi_progressive[static_cast<std::size_t>(n)] = c.luogo_riga;
+  voce& v = c.s.voci[static_cast<std::size_t>(voce_progressiva_tre + n)];
   v.valore_a = c.campi.leggi_int32();
   v.valore_b = c.campi.leggi_int32();
   v.valore_c = c.campi.leggi_int32();
+  return esito_riga::continua;
 }
 
-void riga_sfondo(contesto_lettura& c, std::int32_t voce::*campo) {
+// Row 85 holds the scenery settings in the order one, three, two.
+esito_riga sfondo(contesto_lettura& c, std::int32_t voce::*campo) {
   c.s.voci[voce_linea].*campo = c.campi.leggi_int32();
+  return esito_riga::continua;
+}
+
+}  // namespace
+
+esito_riga riga_progressiva_tre(contesto_lettura& c) {
+  return progressiva(c, 0);
+}
+esito_riga riga_progressiva_due(contesto_lettura& c) {
+  return progressiva(c, 1);
+}
+esito_riga riga_progressiva_uno(contesto_lettura& c) {
+  return progressiva(c, 2);
+}
+esito_riga riga_sfondo_uno(contesto_lettura& c) {
+  return sfondo(c, &voce::valore_a);
+}
+esito_riga riga_sfondo_due(contesto_lettura& c) {
+  return sfondo(c, &voce::valore_c);
+}
+esito_riga riga_sfondo_tre(contesto_lettura& c) {
+  return sfondo(c, &voce::valore_b);
 }
 
 esito_riga riga_ripetizione_segnali(contesto_lettura& c) {

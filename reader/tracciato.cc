@@ -106,7 +106,8 @@ esito_riga riga_pendenza(contesto_lettura& c) {
   return esito_riga::continua;
 }
 
-esito_riga riga_curva(contesto_lettura& c, const std::string& parola) {
+esito_riga riga_curva(contesto_lettura& c) {
+  const std::string& parola = c.s.riga;
   std::int32_t p = c.campi.leggi_int32();
   std::int32_t lunghezza = c.campi.leggi_int32();
   if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
