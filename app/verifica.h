@@ -10,6 +10,7 @@
 
 #include "app/compattazione.h"
 #include "reader/avvisi.h"
+#include "reader/codifica_copione.h"
 #include "reader/memorizza_dati.h"
 #include "store/scenario.h"
 
@@ -21,6 +22,8 @@ struct copioni_autore {
   copione linea, treno;
   std::vector<avviso> errori;  // characters Windows-1252 cannot hold
   std::vector<avviso> avvisi;
+  std::vector<riga_corta> corte;
+  std::optional<lunghezza_percorso_letta> lunghezza_percorso;
 };
 
 // Converts each script that exists (a refused one is kept as it was

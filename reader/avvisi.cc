@@ -1,241 +1,521 @@
 #include "reader/avvisi.h"
 
-#include <cstdint>
-#include <cstdio>
+#include <map>
 
 #include "reader/lettore_campi.h"
+#include "reader/lingua.h"
+#include "reader/parola_vicina.h"
 #include "reader/parole_chiave.h"
-#include "store/windows1252.h"
+#include "reader/righe_testo.h"
+#include "store/scenario.h"
 
 namespace compattatore {
 namespace {
 
-// The fields of a row kind after its keyword field, in the reader's order.
-enum class campo { numero, testo };
+bool spazio(char c) {
+  return c == ' ' || c == '\t';
+}
 
-struct tipo_riga {
-  const char* chiavi[2];  // all must be in the keyword field (second may be null)
-  bool senza_caso;
-  std::vector<campo> campi;
+// The first field of a line, up to its first comma, without the blanks
+// around it.
+struct primo_campo {
+  std::string_view testo;
+  std::size_t inizio = 0;  // byte offset in the line
 };
-
-std::vector<campo> numeri(int n) {
-  return std::vector<campo>(static_cast<std::size_t>(n), campo::numero);
+primo_campo primo_campo_di(std::string_view riga) {
+  std::string_view campo = riga.substr(0, riga.find(','));
+  std::size_t inizio = 0;
+  while (inizio < campo.size() && spazio(campo[inizio])) ++inizio;
+  std::size_t fine = campo.size();
+  while (fine > inizio && spazio(campo[fine - 1])) --fine;
+  return {campo.substr(inizio, fine - inizio), inizio};
 }
 
-std::vector<campo> con_testo(int n) {
-  std::vector<campo> c = numeri(n);
-  c.push_back(campo::testo);
-  return c;
-}
-
-const std::vector<tipo_riga>& righe_linea() {
-  static const std::vector<tipo_riga> tipi = {
-      {{"lunghezza", "percorso"}, true, numeri(1)},  {{"progressiva", nullptr}, false, numeri(3)},
-      {{"sfondo", nullptr}, false, numeri(1)},       {{"ripetizione", "segnali"}, false, numeri(2)},
-      {{"pendenza", nullptr}, true, numeri(2)},      {{"curva", nullptr}, true, numeri(2)},
-      {{"montagna", nullptr}, true, numeri(3)},      {{"indicatori_v", nullptr}, true, numeri(9)},
-      {{"cartello", "indicat"}, true, con_testo(1)},
-  };
-  return tipi;
-}
-
-const std::vector<tipo_riga>& righe_treno() {
-  static const std::vector<tipo_riga> tipi = {
-      {{"frenata", "massa"}, true, numeri(1)},      {{"vetture", nullptr}, true, numeri(1)},
-      {{"velocit", nullptr}, true, numeri(2)},      {{"aderenza", nullptr}, true, numeri(2)},
-      {{"orologio", nullptr}, true, numeri(3)},     {{"sabbia", nullptr}, true, numeri(1)},
-      {{"segnale", nullptr}, true, numeri(11)},     {{"rallentamento", nullptr}, true, numeri(6)},
-      {{"abbattimento", nullptr}, true, numeri(2)}, {{"stazione", nullptr}, true, con_testo(16)},
-  };
-  return tipi;
-}
-
-bool corrisponde(const tipo_riga& t, const std::string& parola) {
-  for (const char* chiave : t.chiavi) {
-    if (!chiave) continue;
-    if (t.senza_caso ? !contiene_senza_caso(parola, chiave) : !contiene(parola, chiave))
-      return false;
-  }
+bool numero(std::string_view t) {
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+  if (t.empty()) return false;
+  for (char c : t)
+    if ((c < '0' || c > '9') && !spazio(c)) return false;
   return true;
 }
 
-// The lines of a script, without their line ends.
-std::vector<std::string> righe_di(const std::string& testo) {
-  std::vector<std::string> righe;
-  std::size_t inizio = 0;
-  while (inizio < testo.size()) {
-    std::size_t fine = inizio;
-    while (fine < testo.size() && testo[fine] != '\r' && testo[fine] != '\n') ++fine;
-    righe.push_back(testo.substr(inizio, fine - inizio));
-    if (fine < testo.size() && testo[fine] == '\r' && fine + 1 < testo.size() &&
-        testo[fine + 1] == '\n')
-      ++fine;
-    inizio = fine + 1;
+bool intestazione(std::string_view campo) {
+  return campo.starts_with('[') && contiene(campo, "]");
+}
+
+std::string virgolette(std::string_view t) {
+  return "\"" + std::string(t) + "\"";
+}
+
+// How the store keeps a value, told to the author whose value it changed.
+std::string regola(const colonna& c) {
+  switch (c.conserva) {
+    case conservazione::esatta:
+      return "";
+    case conservazione::basso_8:
+      return "the store keeps its low 8 bits, so only 0 to 255 are held as written";
+    case conservazione::basso_16:
+      return "the store keeps its low 16 bits, so only -32768 to 32767 are held as written";
+    case conservazione::pendenza:
+      return "each cell keeps the gradient plus 100 in one byte, so only -100 to 155 are held "
+             "as written";
+    case conservazione::quinto:
+      return "each cell keeps a fifth of the speed, rounded, so only multiples of 5 are held "
+             "as written";
+    case conservazione::tempo_segnale:
+      return "the cell raises 1 to 100 to 101 and keeps the low 8 bits";
+    case conservazione::tipo_montagna:
+      return "the cell keeps the type (less 10 above 10) in one byte";
   }
-  return righe;
+  return "";
 }
 
-bool vuoto(const std::string& t) {
-  return t.find_first_not_of(" \t,") == std::string::npos;
-}
+// Looks at one script, line by line, as the reader would read each line if
+// it stood alone.
+class esame {
+ public:
+  esame(const copione& c, const lingua_copione& lingua, const lingua_copione& altra, bool e_linea,
+        analisi_copioni& esito)
+      : c_(c), lingua_(lingua), altra_(altra), linea_(e_linea), esito_(esito) {}
 
-// A row read on its own line as the reader reads it: what is left on the
-// line once its fields are read. Nothing when the row does not end on its
-// line (the reader tells that itself) or a field does not read.
-std::optional<std::string> resto_riga(const std::string& riga, const tipo_riga& tipo) {
-  lettore_campi campi(riga + "\n");
-  try {
-    campi.leggi_testo();
-    for (campo c : tipo.campi) {
-      if (campi.fine()) return std::nullopt;
-      if (c == campo::numero)
-        campi.leggi_int32();
-      else
-        campi.leggi_testo();
+  void esegui() {
+    righe_ = dividi_righe(*c_.testo);
+    bool generale = false;
+    for (std::size_t n = 0; n < righe_.size(); ++n) {
+      riga_ = static_cast<int>(n) + 1;
+      testo_riga_ = righe_[n].testo;
+      if (!generale) {
+        generale = contiene_senza_caso(testo_riga_, "[generale]");
+        if (!generale) avvisa_preambolo();
+        fase_ = linea_ ? fase_lettura::generale : fase_lettura::treno;
+        continue;
+      }
+      esamina_riga();
     }
-  } catch (const errore_lettura&) {
+  }
+
+ private:
+  void aggiungi(std::size_t inizio, std::size_t lunghezza, std::string messaggio,
+                std::string sostituzione = "") {
+    avviso a{c_.nome,
+             riga_,
+             static_cast<int>(inizio) + 1,
+             std::string(testo_riga_),
+             std::move(messaggio),
+             static_cast<int>(lunghezza),
+             std::move(sostituzione)};
+    esito_.avvisi.push_back(std::move(a));
+  }
+
+  // Rows before "[generale]" are passed over by the reader.
+  void avvisa_preambolo() {
+    const primo_campo campo = primo_campo_di(testo_riga_);
+    if (campo.testo.empty() || contiene(campo.testo, "-") || intestazione(campo.testo)) return;
+    const auto tipi = lingua_.corrispondenti(campo.testo);
+    if (tipi.empty()) return;
+    aggiungi(campo.inizio, campo.testo.size(),
+             "this " + std::string(tipi.front()->nome) +
+                 " row comes before \"[generale]\": the reader passes it over");
+  }
+
+  void esamina_riga() {
+    const primo_campo campo = primo_campo_di(testo_riga_);
+    // Blank lines, comments and disabled rows ("-" in the keyword field),
+    // and the numbers of a row carried on from the line before.
+    if (campo.testo.empty() || contiene(campo.testo, "-") || numero(campo.testo)) return;
+    if (intestazione(campo.testo)) return esamina_intestazione(campo);
+    const auto tipi = lingua_.corrispondenti(campo.testo, true, fase_);
+    if (tipi.empty()) return avvisa_sconosciuta(campo);
+    if (contiene(campo.testo, "\t")) {
+      aggiungi(campo.inizio, campo.testo.size(),
+               "the keyword field holds a tab: fields are separated by commas, so " +
+                   virgolette(campo.testo.substr(0, campo.testo.find('\t'))) +
+                   " and what follows it on the line are one field, and the row's columns "
+                   "are taken from the next line");
+      return;
+    }
+    if (tipi.size() > 1)
+      aggiungi(campo.inizio, campo.testo.size(),
+               "the keyword field holds the keywords of " + std::to_string(tipi.size()) +
+                   " row kinds (" + elenco_tipi(tipi) +
+                   "): the reader reads a row of each, one after the other");
+    for (const tipo_riga* t : tipi)
+      if (std::string_view(t->parola) == "curva") avvisa_lato_curva(campo);
+    esamina_colonne(campo, tipi);
+  }
+
+  std::string elenco_tipi(const std::vector<const tipo_riga*>& tipi) const {
+    std::string t;
+    for (const tipo_riga* tipo : tipi) t += (t.empty() ? "" : " and ") + virgolette(tipo->parola);
+    return t;
+  }
+
+  void esamina_intestazione(const primo_campo& campo) {
+    if (linea_) fase_ = fase_lettura::elementi;
+    if (lingua_.sezione_di(campo.testo)) return;
+    std::vector<std::string> nomi;
+    for (const sezione& s : lingua_.sezioni) nomi.push_back(s.intestazione);
+    const std::optional<std::string> vicina = parola_vicina(campo.testo, nomi);
+    std::string messaggio = virgolette(campo.testo) + " is not a section of the " + lingua_.nome +
+                            "; the reader passes it over";
+    if (vicina) messaggio += " (did you mean " + virgolette(*vicina) + "?)";
+    aggiungi(campo.inizio, campo.testo.size(), messaggio, vicina.value_or(""));
+  }
+
+  void avvisa_sconosciuta(const primo_campo& campo) {
+    const auto altrove = lingua_.corrispondenti(campo.testo);
+    if (!altrove.empty()) {
+      const bool generale = altrove.front()->fase == fase_lettura::generale;
+      aggiungi(campo.inizio, campo.testo.size(),
+               "a " + std::string(altrove.front()->nome) + " row " +
+                   (generale ? "after the first section header is passed over: the general "
+                               "rows come before it"
+                             : "in the general section is passed over: the feature rows come "
+                               "after the first section header"));
+      return;
+    }
+    if (!altra_.corrispondenti(campo.testo).empty()) {
+      aggiungi(campo.inizio, campo.testo.size(),
+               "a " + std::string(altra_.corrispondenti(campo.testo).front()->nome) +
+                   " row belongs in the " + altra_.nome + "; the " + lingua_.nome +
+                   " passes it over");
+      return;
+    }
+    const std::optional<std::string> vicina = parola_suggerita(campo.testo);
+    std::string messaggio = virgolette(campo.testo) + " matches no row kind of the " +
+                            lingua_.nome + ": the reader passes the row over";
+    if (vicina) messaggio += " (did you mean " + virgolette(*vicina) + "?)";
+    aggiungi(campo.inizio, campo.testo.size(), messaggio, vicina.value_or(""));
+  }
+
+  // The known word an unknown keyword field was meant as: a row kind that
+  // needs two keywords and got one, or the nearest keyword or section.
+  std::optional<std::string> parola_suggerita(std::string_view campo) const {
+    for (const tipo_riga* t : lingua_.tipi_di(fase_))
+      if (t->chiavi.size() > 1)
+        for (const chiave& k : t->chiavi)
+          if (contiene_senza_caso(campo, k.testo)) return t->parola;
+    std::vector<std::string> candidate;
+    std::vector<std::string> sostituti;
+    for (const tipo_riga* t : lingua_.tipi_di(fase_)) {
+      candidate.push_back(t->parola);
+      sostituti.push_back(t->parola);
+      for (const chiave& k : t->chiavi) {
+        candidate.push_back(k.testo);
+        sostituti.push_back(t->parola);
+      }
+    }
+    for (const sezione& s : lingua_.sezioni) {
+      const std::string nome(s.intestazione);
+      candidate.push_back(nome.substr(1, nome.size() - 2));
+      sostituti.push_back(nome);
+    }
+    const std::optional<std::string> vicina = parola_vicina(campo, candidate);
+    if (!vicina) return std::nullopt;
+    for (std::size_t k = 0; k < candidate.size(); ++k)
+      if (candidate[k] == *vicina) return sostituti[k];
     return std::nullopt;
   }
-  if (campi.fine()) return std::string();
-  std::string resto;
-  // Read what is left field by field: every field is a further candidate
-  // keyword for the reader, never part of the row.
-  while (!campi.fine()) {
-    const std::string f = campi.leggi_testo();
-    if (!resto.empty() || !f.empty()) resto += (resto.empty() ? "" : ", ") + f;
-  }
-  return resto;
-}
 
-void avvisi_righe(const copione& c, const std::vector<tipo_riga>& tipi,
-                  std::vector<avviso>& avvisi) {
-  const std::vector<std::string> righe = righe_di(*c.testo);
-  for (std::size_t n = 0; n < righe.size(); ++n) {
-    const std::string& riga = righe[n];
-    const std::size_t virgola = riga.find(',');
-    const std::string parola = riga.substr(0, virgola);
-    // A "-" disables a row, and "[...]" heads a section.
-    if (contiene(parola, "-") || (contiene(parola, "[") && contiene(parola, "]"))) continue;
-    for (const tipo_riga& tipo : tipi) {
-      if (!corrisponde(tipo, parola)) continue;
-      const std::optional<std::string> resto = resto_riga(riga, tipo);
-      if (resto && !vuoto(*resto)) {
-        const bool con_nome = tipo.campi.back() == campo::testo;
-        const std::size_t primo = riga.find_first_not_of(" \t");
-        avvisi.push_back({c.nome, static_cast<int>(n) + 1, static_cast<int>(primo) + 1, riga,
-                          "text left over after the last field of the row: \"" + *resto +
-                              "\" is read as further fields" +
-                              (con_nome ? " (a comma inside a name cuts it)" : "")});
-      }
-      break;
+  // "curvas4": any "s" makes the curve a left-hand one, anything else a
+  // right-hand one; a side letter that is neither is a slip.
+  void avvisa_lato_curva(const primo_campo& campo) {
+    std::size_t at = 0;
+    while (at + 5 <= campo.testo.size() && !contiene_senza_caso(campo.testo.substr(at, 5), "curva"))
+      ++at;
+    const std::size_t lato = at + 5;
+    const char lettera = lato < campo.testo.size() ? campo.testo[lato] : '\0';
+    if (lettera == 's' || lettera == 'S' || lettera == 'd' || lettera == 'D') return;
+    const bool sinistra = contiene_senza_caso(campo.testo, "s");
+    const std::string letta =
+        sinistra ? "a left-hand curve (the field holds an \"s\")" : "a right-hand curve";
+    std::string messaggio =
+        (lettera == '\0' || (lettera >= '0' && lettera <= '9'))
+            ? "the curve has no side letter, \"s\" or \"d\", after \"curva\": it is read as " +
+                  letta
+            : "the curve's side letter " + virgolette(std::string(1, lettera)) +
+                  " is neither \"s\" nor \"d\": it is read as " + letta;
+    aggiungi(campo.inizio, campo.testo.size(), messaggio);
+  }
+
+  // A number column as read from the line.
+  struct letto {
+    const tipo_riga* tipo;
+    const colonna* c;
+    std::int64_t valore;
+    luogo_campo luogo;
+  };
+
+  // The row's columns read as the reader reads them, from this line alone.
+  void esamina_colonne(const primo_campo& campo, const std::vector<const tipo_riga*>& tipi) {
+    lettore_campi campi(std::string(testo_riga_) + "\n");
+    std::vector<letto> valori;
+    std::vector<const colonna*> mancanti;
+    try {
+      campi.leggi_testo();
+      for (const tipo_riga* t : tipi)
+        for (const colonna& col : t->colonne) {
+          if (campi.fine()) {
+            mancanti.push_back(&col);
+            continue;
+          }
+          const std::int64_t v = leggi(campi, col);
+          if (col.tipo != tipo_colonna::testo) valori.push_back({t, &col, v, campi.luogo()});
+        }
+    } catch (const errore_lettura&) {
+      return;  // the reader itself tells a field that does not read
+    }
+    if (!mancanti.empty()) return avvisa_corta(campo, tipi, mancanti);
+    if (!campi.fine()) avvisa_resto(campi, tipi);
+    for (const letto& l : valori) avvisa_valore(*l.c, l.valore, l.luogo);
+    for (const tipo_riga* t : tipi) {
+      std::vector<letto> suoi;
+      for (const letto& l : valori)
+        if (l.tipo == t) suoi.push_back(l);
+      avvisa_orario(suoi);
+      avvisa_ordine(*t, suoi);
     }
   }
-}
 
-void avvisi_codifica(const copione& c, std::vector<avviso>& avvisi) {
-  const std::vector<std::string> righe = righe_di(*c.testo);
-  for (std::size_t n = 0; n < righe.size(); ++n) {
-    const std::string& riga = righe[n];
-    for (std::size_t k = 0; k < riga.size(); ++k) {
-      const auto b = static_cast<std::uint8_t>(riga[k]);
-      if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
-        char esadecimale[8];
-        std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", b);
-        avvisi.push_back({c.nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, riga,
-                          std::string("byte ") + esadecimale +
-                              " is no Windows-1252 character: the simulator shows it as it "
-                              "pleases"});
-        break;  // one per line is enough to find it
+  static std::int64_t leggi(lettore_campi& campi, const colonna& col) {
+    switch (col.tipo) {
+      case tipo_colonna::intero32:
+        return campi.leggi_int32();
+      case tipo_colonna::intero16:
+        return campi.leggi_int16();
+      case tipo_colonna::intero8:
+        return campi.leggi_uint8();
+      case tipo_colonna::testo:
+        campi.leggi_testo();
+        return 0;
+    }
+    return 0;
+  }
+
+  void avvisa_corta(const primo_campo& campo, const std::vector<const tipo_riga*>& tipi,
+                    const std::vector<const colonna*>& mancanti) {
+    std::size_t totale = 0;
+    for (const tipo_riga* t : tipi) totale += t->colonne.size();
+    std::string nomi;
+    for (std::size_t k = 0; k < mancanti.size() && k < 3; ++k)
+      nomi += (k == 0                     ? ""
+               : k + 1 == mancanti.size() ? " and "
+                                          : ", ") +
+              virgolette(mancanti[k]->titolo());
+    if (mancanti.size() > 3) nomi += " and " + std::to_string(mancanti.size() - 3) + " more";
+    aggiungi(campo.inizio, campo.testo.size(),
+             "the row ends after " + std::to_string(totale - mancanti.size()) + " of its " +
+                 std::to_string(totale) + " columns: the reader takes " + nomi +
+                 " from the next line" + (mancanti.size() == 1 ? "" : "s"));
+    esito_.corte.push_back({c_.nome, riga_, riga_fino_a(tipi)});
+  }
+
+  // The line where the reader, reading on from this row, finds its last
+  // column or the field it cannot read.
+  int riga_fino_a(const std::vector<const tipo_riga*>& tipi) const {
+    const std::size_t inizio = righe_[static_cast<std::size_t>(riga_ - 1)].inizio;
+    lettore_campi campi(c_.testo->substr(inizio));
+    try {
+      campi.leggi_testo();
+      for (const tipo_riga* t : tipi)
+        for (const colonna& col : t->colonne) leggi(campi, col);
+    } catch (const errore_lettura&) {
+    }
+    return riga_ + campi.luogo().riga - 1;
+  }
+
+  void avvisa_resto(lettore_campi& campi, const std::vector<const tipo_riga*>& tipi) {
+    std::string resto;
+    luogo_campo primo{};
+    // Each field left is read by the reader as a further keyword field.
+    while (!campi.fine()) {
+      const std::string f = campi.leggi_testo();
+      if (f.empty()) continue;
+      if (resto.empty()) primo = campi.luogo();
+      resto += (resto.empty() ? "" : ", ") + f;
+    }
+    if (resto.empty()) return;
+    const bool con_nome = tipi.back()->colonne.back().tipo == tipo_colonna::testo;
+    aggiungi(static_cast<std::size_t>(primo.colonna - 1), resto.size(),
+             "text left over after the last field of the row: " + virgolette(resto) +
+                 " is read as further fields" +
+                 (con_nome ? " (a comma inside a name cuts it)" : ""));
+  }
+
+  void avvisa_valore(const colonna& col, std::int64_t valore, const luogo_campo& luogo) {
+    const std::size_t inizio = static_cast<std::size_t>(luogo.colonna - 1);
+    const std::size_t lunghezza = std::to_string(valore).size();
+    if (const std::optional<std::int64_t> tenuto = conservato_altrimenti(col, valore)) {
+      const std::string unita = *col.unita ? std::string(" ") + col.unita : "";
+      std::string riletto;
+      if (col.conserva == conservazione::pendenza)
+        riletto = " (a gradient of " + std::to_string(*tenuto - 100) + ")";
+      else if (col.conserva == conservazione::quinto)
+        riletto = " (" + std::to_string(*tenuto * 5) + unita + ")";
+      aggiungi(inizio, lunghezza,
+               std::string(col.nome) + " " + std::to_string(valore) + unita + " is stored as " +
+                   std::to_string(*tenuto) + riletto + ": " + regola(col));
+      return;
+    }
+    // Positions and lengths outside the route are refused by the reader.
+    if (col.conserva != conservazione::esatta || std::string_view(col.unita) == "m") return;
+    if (std::string_view(col.unita) == "h" || std::string_view(col.unita) == "min" ||
+        (std::string_view(col.unita) == "s" && std::string_view(col.nome) == "seconds"))
+      return;  // a time is told whole, by avvisa_orario
+    if (valore < col.minimo || valore > col.massimo)
+      aggiungi(inizio, lunghezza,
+               std::string(col.nome) + " " + std::to_string(valore) + " lies outside " +
+                   std::to_string(col.minimo) + " to " + std::to_string(col.massimo) + ": " +
+                   col.significato);
+  }
+
+  // A time of day given as hours, minutes and seconds, told whole when a
+  // part lies outside the day: a station keeps the seconds since midnight.
+  void avvisa_orario(const std::vector<letto>& valori) {
+    for (std::size_t k = 0; k + 2 < valori.size(); ++k) {
+      if (std::string_view(valori[k].c->unita) != "h") continue;
+      const std::int64_t ore = valori[k].valore, minuti = valori[k + 1].valore,
+                         secondi = valori[k + 2].valore;
+      if (ore >= 0 && ore <= 23 && minuti >= 0 && minuti <= 59 && secondi >= 0 && secondi <= 59)
+        continue;
+      auto due = [](std::int64_t v) { return (v < 10 && v >= 0 ? "0" : "") + std::to_string(v); };
+      std::string messaggio = "the time " + std::to_string(ore) + ":" + due(minuti) + ":" +
+                              due(secondi) + " lies outside 0:00:00 to 23:59:59";
+      if (std::string_view(valori[k].tipo->parola) == "stazione") {
+        const std::int64_t totale = (ore * 60 + minuti) * 60 + secondi;
+        const std::int64_t giorno = ((totale % 86400) + 86400) % 86400;
+        messaggio += ": it is kept as " + std::to_string(totale) + " s, which reads as " +
+                     std::to_string(totale / 3600) + ":" + due((giorno / 60) % 60) + ":" +
+                     due(giorno % 60);
       }
+      aggiungi(static_cast<std::size_t>(valori[k].luogo.colonna - 1), std::to_string(ore).size(),
+               messaggio);
     }
   }
+
+  // Rows of a kind that must come in order: each compared with the one
+  // before it of the same kind.
+  void avvisa_ordine(const tipo_riga& t, const std::vector<letto>& valori) {
+    if (t.ordine == ordine_righe::libero || valori.size() < 2) return;
+    const std::int64_t p = valori[0].valore;
+    const std::size_t inizio = static_cast<std::size_t>(valori[0].luogo.colonna - 1);
+    const std::size_t lunghezza = std::to_string(p).size();
+    if (t.ordine == ordine_righe::dietro_il_disegno)
+      return avvisa_curva(p, valori[1].valore, inizio, lunghezza);
+    const bool per_cella = std::string_view(t.parola) != "stazione";
+    const std::int64_t chiave = per_cella ? arrotonda(static_cast<double>(p) / metri_per_cella) : p;
+    auto prima = precedenti_.find(&t);
+    if (prima != precedenti_.end() && chiave <= prima->second.chiave)
+      aggiungi(inizio, lunghezza,
+               std::string("this ") + t.nome + " row at " + std::to_string(p) +
+                   " m does not come after the previous one (line " +
+                   std::to_string(prima->second.riga) + ", " +
+                   std::to_string(prima->second.posizione) + " m): " +
+                   (per_cella ? "each row closes the stretch the previous one opened, so the "
+                                "rows must rise from cell to cell"
+                              : "stations must come in the order of the run"));
+    precedenti_[&t] = {riga_, p, chiave};
+  }
+
+  // The track plan only grows: a curve behind its end is cut or draws nothing.
+  void avvisa_curva(std::int64_t inizio_curva, std::int64_t lunghezza_curva, std::size_t inizio,
+                    std::size_t lunghezza) {
+    const std::int64_t fine = inizio_curva + lunghezza_curva;
+    const std::int64_t disegnato = metro_successivo_ - 1;
+    if (fine <= disegnato)
+      aggiungi(inizio, lunghezza,
+               "this curve draws nothing: the track plan already reaches " +
+                   std::to_string(disegnato) + " m");
+    else if (inizio_curva < disegnato)
+      aggiungi(inizio, lunghezza,
+               "this curve begins at " + std::to_string(inizio_curva) +
+                   " m, behind the end of the track plan drawn so far at " +
+                   std::to_string(disegnato) + " m: its first " +
+                   std::to_string(disegnato - inizio_curva) + " m are cut");
+    metro_successivo_ = std::max(metro_successivo_, fine + 1);
+  }
+
+  struct precedente {
+    int riga;
+    std::int64_t posizione, chiave;
+  };
+
+  const copione& c_;
+  const lingua_copione& lingua_;
+  const lingua_copione& altra_;
+  bool linea_;
+  analisi_copioni& esito_;
+  std::vector<riga_testo> righe_;
+  int riga_ = 0;
+  std::string_view testo_riga_;
+  fase_lettura fase_ = fase_lettura::generale;
+  std::map<const tipo_riga*, precedente> precedenti_;
+  std::int64_t metro_successivo_ = 2;
+};
+
+// The track-length row the reader takes: the last of the general section.
+std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
+  std::optional<lunghezza_percorso_letta> trovata;
+  const tipo_riga& tipo = *lingua_linea().tipo("lunghezza percorso");
+  bool generale = false;
+  const std::vector<riga_testo> righe = dividi_righe(*linea.testo);
+  for (std::size_t n = 0; n < righe.size(); ++n) {
+    const primo_campo campo = primo_campo_di(righe[n].testo);
+    if (!generale) {
+      generale = contiene_senza_caso(righe[n].testo, "[generale]");
+      continue;
+    }
+    if (intestazione(campo.testo)) break;
+    if (contiene(campo.testo, "-") || !tipo.corrisponde(campo.testo)) continue;
+    lettore_campi campi(std::string(righe[n].testo) + "\n");
+    try {
+      campi.leggi_testo();
+      const std::int32_t metri = campi.leggi_int32();
+      trovata = lunghezza_percorso_letta{linea.nome, static_cast<int>(n) + 1, campi.luogo().colonna,
+                                         metri};
+    } catch (const errore_lettura&) {
+    }
+  }
+  return trovata;
+}
+
+void avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
+  const bool generale = contiene_senza_caso(*treno.testo, "[generale]");
+  bool stazione = false;
+  for (const riga_testo& riga : dividi_righe(*treno.testo)) {
+    const primo_campo campo = primo_campo_di(riga.testo);
+    stazione =
+        stazione || (contiene_senza_caso(campo.testo, "stazione") && !contiene(campo.testo, "-"));
+  }
+  if (!generale)
+    avvisi.push_back({treno.nome, 0, 0, "",
+                      "the train script has no \"[generale]\" field: none of its rows is read"});
+  if (!stazione)
+    avvisi.push_back(
+        {treno.nome, 0, 0, "", "the train script has no station row (is it the line script?)"});
 }
 
 }  // namespace
 
-std::vector<avviso> avvisi_copioni(const copione& linea, const copione& treno) {
-  std::vector<avviso> avvisi;
+analisi_copioni analizza_copioni(const copione& linea, const copione& treno) {
+  analisi_copioni esito;
   if (linea.testo) {
-    avvisi_righe(linea, righe_linea(), avvisi);
-    avvisi_codifica(linea, avvisi);
+    esame(linea, lingua_linea(), lingua_treno(), true, esito).esegui();
+    esito.lunghezza_percorso = trova_lunghezza(linea);
   }
   if (treno.testo) {
-    const bool generale = contiene_senza_caso(*treno.testo, "[generale]");
-    bool stazione = false;
-    for (const std::string& riga : righe_di(*treno.testo)) {
-      const std::string parola = riga.substr(0, riga.find(','));
-      stazione = stazione || (contiene_senza_caso(parola, "stazione") && !contiene(parola, "-"));
-    }
-    if (!generale)
-      avvisi.push_back({treno.nome, 0, 0, "",
-                        "the train script has no \"[generale]\" field: none of its rows is read"});
-    if (!stazione)
-      avvisi.push_back(
-          {treno.nome, 0, 0, "", "the train script has no station row (is it the line script?)"});
-    avvisi_righe(treno, righe_treno(), avvisi);
-    avvisi_codifica(treno, avvisi);
+    // A train script without "[generale]", or that is a line script, is
+    // told as a whole rather than row by row.
+    const std::size_t prima = esito.avvisi.size();
+    avvisi_treno_intero(treno, esito.avvisi);
+    if (esito.avvisi.size() == prima)
+      esame(treno, lingua_treno(), lingua_linea(), false, esito).esegui();
   }
-  return avvisi;
-}
-
-namespace {
-
-// A character Windows-1252 cannot hold, as an author can see it: a control
-// character of U+0080 to U+009F shows nothing on screen, so it is named by
-// its code point.
-std::string senza_posto(const std::string& carattere) {
-  if (carattere.size() == 2 && static_cast<std::uint8_t>(carattere[0]) == 0xC2) {
-    char codice[8];
-    std::snprintf(codice, sizeof codice, "U+%04X",
-                  0x80u + (static_cast<std::uint8_t>(carattere[1]) & 0x3Fu));
-    if (static_cast<std::uint8_t>(carattere[1]) < 0xA0)
-      return std::string("the control character ") + codice + " has no place in Windows-1252";
-  }
-  return "the character \"" + carattere + "\" has no place in Windows-1252";
-}
-
-}  // namespace
-
-esito_codifica converti_copione(const std::string& nome, const std::string& testo,
-                                codifica_copione codifica) {
-  esito_codifica esito;
-  bool ascii = true;
-  for (char c : testo) ascii = ascii && static_cast<std::uint8_t>(c) < 0x80;
-  const bool utf8 = codifica == codifica_copione::utf8 ||
-                    (codifica == codifica_copione::indovina && !ascii && utf8_valido(testo));
-  if (!utf8 || ascii) {
-    esito.testo = testo;
-    return esito;
-  }
-  esito_conversione c = a_windows1252(testo);
-  esito.convertito = true;
-  if (!c.errore) {
-    esito.testo = std::move(c.testo);
-    return esito;
-  }
-  // The place of the character, counted in the script as written.
-  const std::size_t at = *c.errore;
-  int riga = 1;
-  std::size_t inizio_riga = 0;
-  for (std::size_t k = 0; k < at; ++k) {
-    if (testo[k] == '\n' || (testo[k] == '\r' && (k + 1 >= testo.size() || testo[k + 1] != '\n'))) {
-      ++riga;
-      inizio_riga = k + 1;
-    }
-  }
-  std::size_t fine_riga = at;
-  while (fine_riga < testo.size() && testo[fine_riga] != '\r' && testo[fine_riga] != '\n')
-    ++fine_riga;
-  std::size_t lunghezza = 1;
-  const auto primo = static_cast<std::uint8_t>(testo[at]);
-  if (primo >= 0xC0) lunghezza = primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
-  const std::string carattere = testo.substr(at, std::min(lunghezza, testo.size() - at));
-  esito.errore = avviso{
-      nome, riga, static_cast<int>(at - inizio_riga) + 1,
-      testo.substr(inizio_riga, fine_riga - inizio_riga),
-      utf8_valido(carattere) ? senza_posto(carattere) : "the script is not valid UTF-8 here"};
   return esito;
+}
+
+std::vector<avviso> avvisi_copioni(const copione& linea, const copione& treno) {
+  return analizza_copioni(linea, treno).avvisi;
 }
 
 }  // namespace compattatore

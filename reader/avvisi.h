@@ -1,44 +1,47 @@
 #pragma once
-// What authors get wrong without noticing: script faults that the reader
-// accepts, told as warnings. They never change what is read or written.
-// Also the code page of a script: the reader takes Windows-1252 bytes, and
-// a script written as UTF-8 has its texts converted first.
+// What authors get wrong without noticing: rows the reader passes over or
+// reads otherwise than they look, told as warnings at the field at fault.
+// They never change what is read or written. Each script is looked at line
+// by line against the description of its language.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "reader/avviso.h"
 #include "reader/memorizza_dati.h"
 
 namespace compattatore {
 
-// A warning or an encoding refusal, with its place where it has one.
-struct avviso {
+// A row that ends before its last column: the reader takes the missing
+// columns from the lines after it, up to line `fino_a_riga`, so that a
+// fault it then finds there is this row's.
+struct riga_corta {
   std::string file;
-  int riga = 0;     // 1-based, 0 for the script as a whole
-  int colonna = 0;  // 1-based byte column
-  std::string testo_riga;
-  std::string messaggio;
+  int riga = 0;
+  int fino_a_riga = 0;
 };
 
-// The train script without a "[generale]" field or without a station row
-// (for instance the line script given as the train script), text left over
-// after the last field of a row, and bytes that are no Windows-1252
-// character. Scripts that do not exist have nothing to warn of.
+// The track-length row the reader takes (the last one of the general
+// section) and its value: a route too short for the rows is its fault.
+struct lunghezza_percorso_letta {
+  std::string file;
+  int riga = 0;
+  int colonna = 0;
+  std::int64_t metri = 0;
+};
+
+struct analisi_copioni {
+  std::vector<avviso> avvisi;
+  std::vector<riga_corta> corte;
+  std::optional<lunghezza_percorso_letta> lunghezza_percorso;
+};
+
+// Scripts that do not exist have nothing to warn of.
+analisi_copioni analizza_copioni(const copione& linea, const copione& treno);
+
+// The warnings alone.
 std::vector<avviso> avvisi_copioni(const copione& linea, const copione& treno);
-
-enum class codifica_copione { indovina, utf8, windows1252 };
-
-struct esito_codifica {
-  std::string testo;             // the script as the reader takes it
-  bool convertito = false;       // read as UTF-8 and converted
-  std::optional<avviso> errore;  // a character Windows-1252 cannot hold
-};
-
-// The script in the reader's code page. `indovina` takes as UTF-8 a script
-// that is valid UTF-8 and holds non-ASCII bytes, and as Windows-1252 any
-// other; a Windows-1252 script is left byte for byte as it is.
-esito_codifica converti_copione(const std::string& nome, const std::string& testo,
-                                codifica_copione codifica);
 
 }  // namespace compattatore

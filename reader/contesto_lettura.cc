@@ -10,7 +10,7 @@ contesto_lettura::contesto_lettura(scenario& store, std::string nome, std::strin
 
 const std::string& contesto_lettura::leggi_parola() {
   s.riga = campi.leggi_testo();
-  luogo_riga = campi.luogo();
+  luogo_riga = campo_in_causa = campi.luogo();
   return s.riga;
 }
 
@@ -32,8 +32,8 @@ bool contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_nel_per
 }
 
 void contesto_lettura::annota_luogo() {
-  s.luogo_errore() = {nome_file, luogo_riga.riga, luogo_riga.colonna,
-                      campi.testo_riga(luogo_riga.riga, larghezza_mostrata + 1), ""};
+  s.luogo_errore() = {nome_file, campo_in_causa.riga, campo_in_causa.colonna,
+                      campi.testo_riga(campo_in_causa.riga, larghezza_mostrata + 1), ""};
 }
 
 namespace {

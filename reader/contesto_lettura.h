@@ -36,6 +36,9 @@ struct contesto_lettura {
   std::string nome_file;
   lettore_campi campi;
   luogo_campo luogo_riga;  // keyword field of the row being handled
+  // The field a refusal of this row points at: the keyword field unless the
+  // handler names the value at fault (its position, its length).
+  luogo_campo campo_in_causa;
 
   // Line script, general section: the track length accepted last, and
   // where the kilometric references "tre", "due" and "uno" were read.
@@ -56,6 +59,9 @@ struct contesto_lettura {
   std::int32_t contatore_stazioni = 1;
 
   // Reads the next candidate keyword field into riga and notes its place.
+  // Names the field just read as the one a refusal of this row points at.
+  void in_causa() { campo_in_causa = campi.luogo(); }
+
   const std::string& leggi_parola();
 
   // The head of the row loops: reads the next candidate keyword field,

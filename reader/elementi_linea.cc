@@ -62,13 +62,16 @@ codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione,
 
 esito_riga riga_montagna(contesto_lettura& c) {
   std::int32_t inizio = c.campi.leggi_int32();
+  c.in_causa();
   std::int32_t fine = c.campi.leggi_int32();
+  const luogo_campo luogo_fine = c.campi.luogo();
   std::int32_t tipo = c.campi.leggi_int32();
   if (c.fuori_percorso(inizio)) return esito_riga::fine_ciclo;
   // A mountain may cover no cell at all; one that covers cells outside the
   // route is refused by the end that lies outside.
   std::int64_t prima = indice_cella(inizio), ultima = indice_cella(fine, -1.0);
   if (prima <= ultima && (!c.s.cella_esiste(prima) || !c.s.cella_esiste(ultima))) {
+    if (c.s.cella_esiste(prima)) c.campo_in_causa = luogo_fine;
     c.fuori_percorso(c.s.cella_esiste(prima) ? fine : inizio, false);
     return esito_riga::fine_ciclo;
   }
@@ -78,6 +81,7 @@ esito_riga riga_montagna(contesto_lettura& c) {
 
 esito_riga riga_indicatori(contesto_lettura& c) {
   std::int32_t posizione = c.campi.leggi_int32();
+  c.in_causa();
   std::int32_t vas = c.campi.leggi_int32(), vbs = c.campi.leggi_int32();
   std::int32_t vcs = c.campi.leggi_int32(), strisces = c.campi.leggi_int32();
   std::int32_t vad = c.campi.leggi_int32(), vbd = c.campi.leggi_int32();
@@ -94,6 +98,7 @@ esito_riga riga_indicatori(contesto_lettura& c) {
 
 esito_riga riga_cartello(contesto_lettura& c) {
   std::int32_t posizione = c.campi.leggi_int32();
+  c.in_causa();
   std::string testo = leggi_testo_voce(c.campi);
   std::int64_t indice = indice_cella(posizione, 1.0);
   if (c.fuori_percorso(posizione, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;

@@ -28,6 +28,7 @@ template <typename Valore>
 esito_riga riga_stretto(contesto_lettura& c, std::int32_t& indice, valore_stretto& precedente,
                         std::int64_t ultima, std::uint8_t cella::*campo, Valore valore) {
   std::int32_t p = c.campi.leggi_int32();
+  c.in_causa();
   std::int32_t v = c.campi.leggi_int32();
   const luogo_campo campo_valore = c.campi.luogo();
   if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;

@@ -199,7 +199,7 @@ esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& t
     if (l.aperto) {
       // A field that could not be read is shown itself; any other failure
       // by the row it stopped.
-      if (guasto.campo()) l.aperto->luogo_riga = *guasto.campo();
+      l.aperto->campo_in_causa = guasto.campo().value_or(l.aperto->luogo_riga);
       l.aperto->annota_luogo();
     } else if (l.in_lettura) {
       s.luogo_errore().file = l.in_lettura->nome;

@@ -92,6 +92,7 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
 
 esito_riga riga_segnale(contesto_lettura& c) {
   const std::int32_t posizione = c.campi.leggi_int32();
+  c.in_causa();
   colonne_segnale colonne{};
   for (std::int32_t* colonna : {&colonne.sx, &colonne.s1, &colonne.s2, &colonne.s3, &colonne.rapp,
                                 &colonne.dx, &colonne.d1, &colonne.d2, &colonne.d3, &colonne.tempo})
@@ -103,7 +104,10 @@ esito_riga riga_segnale(contesto_lettura& c) {
 
 esito_riga riga_rallentamento(contesto_lettura& c) {
   std::int32_t colonne[6];
-  for (std::int32_t& colonna : colonne) colonna = c.campi.leggi_int32();
+  for (std::int32_t& colonna : colonne) {
+    colonna = c.campi.leggi_int32();
+    if (&colonna == colonne) c.in_causa();
+  }
   auto& [x, v, l, f_tt, f_ta, d_v] = colonne;
   // Only the start is tested against the end of the route; the end and the
   // start must also fall on route cells, or the slowdown is refused whole.
@@ -115,6 +119,7 @@ esito_riga riga_rallentamento(contesto_lettura& c) {
 
 esito_riga riga_abbattimento(contesto_lettura& c) {
   std::int32_t p = c.campi.leggi_int32();
+  c.in_causa();
   std::int32_t a = c.campi.leggi_int32();
   const std::int64_t indice = indice_cella(p);
   if (c.fuori_percorso(p, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;

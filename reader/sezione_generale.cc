@@ -12,6 +12,7 @@ namespace compattatore {
 
 esito_riga riga_lunghezza_percorso(contesto_lettura& c) {
   std::int32_t l = c.campi.leggi_int32();
+  c.in_causa();
   c.s.voci[voce_totali].valore_b = l;
   // A line of no length has no cell to place anything in.
   if (l > lunghezza_massima || l < 1) return c.rifiuta(stato_lunghezza_percorso);
@@ -62,13 +63,16 @@ esito_riga riga_sfondo_tre(contesto_lettura& c) {
 esito_riga riga_ripetizione_segnali(contesto_lettura& c) {
   voce& treno = c.s.voci[voce_treno];
   treno.valore_a = c.campi.leggi_int32();
+  const luogo_campo inizio = c.campi.luogo();
   treno.valore_b = c.campi.leggi_int32();
   codice_stato stato = stato_nessuno;
-  if (treno.valore_a % metri_per_cella != 0)
+  if (treno.valore_a % metri_per_cella != 0) {
     stato = stato_inizio_ripetizione;
-  else if (treno.valore_b % metri_per_cella != 0)
+    c.campo_in_causa = inizio;
+  } else if (treno.valore_b % metri_per_cella != 0) {
     stato = stato_fine_ripetizione;
-  else if (contiene(c.s.riga, "4"))
+    c.in_causa();
+  } else if (contiene(c.s.riga, "4"))
     treno.valore_c = 4;
   else if (contiene(c.s.riga, "9"))
     treno.valore_c = 9;

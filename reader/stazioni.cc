@@ -90,6 +90,8 @@ esito_riga riga_stazione(contesto_lettura& c) {
   };
 
   const std::int32_t p = c.campi.leggi_int32();
+  c.in_causa();
+  const luogo_campo luogo_posizione = c.campo_in_causa;
   v.valore_c = p;
   if (c.fuori_percorso(p, true, 800)) {
     conserva();
@@ -100,6 +102,7 @@ esito_riga riga_stazione(contesto_lettura& c) {
   try {
     v.categoria = c.campi.leggi_uint8();
     lunghezza = c.campi.leggi_int32();
+    if (lunghezza % 100 != 0) c.in_causa();
     if (lunghezza % 100 == 0) leggi_colonne(c.campi, v);
   } catch (const errore_lettura&) {
     // The error exit leaves the fields read before the failing one.
@@ -107,6 +110,7 @@ esito_riga riga_stazione(contesto_lettura& c) {
     throw;
   }
   if (lunghezza % 100 != 0) return rifiuta(stato_lunghezza_stazione, p);
+  c.campo_in_causa = luogo_posizione;
   area_stazione(v, lunghezza);
   if (lunghezza < 600) v.byte4 = 0;
   if (k == 1) v.byte3 = v.byte4 = 0;
@@ -120,6 +124,7 @@ esito_riga riga_stazione(contesto_lettura& c) {
     return rifiuta(stato_fermata_iniziale, std::nullopt);
   if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b)
     return rifiuta(stato_stazione_vicina, p);
+  c.campo_in_causa = c.luogo_riga;  // status 10 concerns the row, not a value of it
   if (!riga_libera) return c.rifiuta(stato_stazioni_troppe);
 
   if (tipo_con_preavvisi(v.categoria)) {

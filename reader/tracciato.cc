@@ -96,6 +96,7 @@ void inizia_tracciato(contesto_lettura& c) {
 
 esito_riga riga_pendenza(contesto_lettura& c) {
   std::int32_t p = c.campi.leggi_int32();
+  c.in_causa();
   std::int32_t g = c.campi.leggi_int32();
   if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
   std::int64_t n = indice_cella(p);
@@ -109,6 +110,7 @@ esito_riga riga_pendenza(contesto_lettura& c) {
 esito_riga riga_curva(contesto_lettura& c) {
   const std::string& parola = c.s.riga;
   std::int32_t p = c.campi.leggi_int32();
+  c.in_causa();
   std::int32_t lunghezza = c.campi.leggi_int32();
   if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
   double k = 0.0;
@@ -118,7 +120,10 @@ esito_riga riga_curva(contesto_lettura& c) {
       break;
     }
   }
-  if (k == 0.0) return c.rifiuta(stato_tracciato);
+  if (k == 0.0) {
+    c.campo_in_causa = c.luogo_riga;  // the class digit is missing from the keyword
+    return c.rifiuta(stato_tracciato);
+  }
   if (contiene_senza_caso(parola, "s")) k = k * -1.0;
 
   // A curve running past the last metre of the plan would draw outside it;

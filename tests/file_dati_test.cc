@@ -214,7 +214,8 @@ TEST(FileDati, TrackPlanFileIsEveryElementInTurn) {
       for (std::int32_t m = 0; m <= ultimo; ++m) {
         const valore_profilo v = s.profilo.at(m, c);
         aggiungi_u16(atteso, static_cast<std::uint16_t>(v.tipo));
-        if (v.tipo == tipo_valore::intero16) aggiungi_i16(atteso, static_cast<std::int16_t>(v.valore));
+        if (v.tipo == tipo_valore::intero16)
+          aggiungi_i16(atteso, static_cast<std::int16_t>(v.valore));
         if (v.tipo == tipo_valore::doppio) aggiungi_doppio(atteso, v.valore);
       }
     }

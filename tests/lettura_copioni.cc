@@ -15,7 +15,7 @@ std::string righe(std::initializer_list<const char*> testo) {
 std::string copione_linea(const std::string& elementi, std::int32_t lunghezza,
                           const std::string& generale) {
   return "[generale]\r\nlunghezza percorso,    " + std::to_string(lunghezza) + "\r\n" + generale +
-         "[elementi]\r\n" + elementi + "[fine]\r\n";
+         "[curve]\r\n" + elementi + "[fine]\r\n";
 }
 
 std::string copione_treno(const std::string& righe_treno) {

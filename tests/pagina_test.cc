@@ -83,7 +83,7 @@ TEST(Pagina, SlowdownsAbatementsBoardsAndDiagnostics) {
   const std::size_t diagnosi = p.find("class=\"diagnostics\"");
   ASSERT_NE(diagnosi, std::string::npos);
   EXPECT_LT(diagnosi, p.find("<svg"));
-  EXPECT_NE(p.find("train.txt:7:1: error: the station position is not a multiple of 50"),
+  EXPECT_NE(p.find("train.txt:7:11: error: the station position is not a multiple of 50"),
             std::string::npos);
   EXPECT_EQ(conta(p, "<g class=\"station "), 1u);
   EXPECT_NE(p.find("A&amp;B &lt;Nord&gt;"), std::string::npos);
@@ -139,7 +139,7 @@ TEST(Pagina, WarningsAloneAreToldAsWarnings) {
   const std::string p = pagina_rapporto(v.finale, testo_verifica(v, "train.txt"), !v.pulito());
   EXPECT_NE(p.find("<section class=\"diagnostics warnings\">\n<h2>Warnings</h2>"),
             std::string::npos);
-  EXPECT_NE(p.find("train.txt:2:1: warning: text left over"), std::string::npos);
+  EXPECT_NE(p.find("train.txt:2:64: warning: text left over"), std::string::npos);
   EXPECT_EQ(conta(p, "<g class=\"station "), 1u);
 }
 

@@ -95,42 +95,42 @@ TEST(RigaComando, EveryStatusNamesItsRow) {
     const char* dove;  // file[:line:column] as reported
   } casi[] = {
       {102, righe({"lunghezza percorso, 92000"}), copione_treno(), "line.txt"},
-      {1, copione_linea("", 2000000), copione_treno(), "line.txt:2:1"},
+      {1, copione_linea("", 2000000), copione_treno(), "line.txt:2:24"},
       {1, righe({"[generale]", "sfondo uno, 1", "[fine]"}), copione_treno(), "line.txt"},
       {3, copione_linea("", 92000, "ripetizione segnali 4, 60120, 90000\r\n"), copione_treno(),
-       "line.txt:3:1"},
+       "line.txt:3:24"},
       {4, copione_linea("", 92000, "ripetizione segnali 4, 60100, 90025\r\n"), copione_treno(),
-       "line.txt:3:1"},
+       "line.txt:3:31"},
       {5, copione_linea("", 92000, "ripetizione segnali, 60100, 90000\r\n"), copione_treno(),
        "line.txt:3:1"},
       {103, copione_linea("curvad7, 550, 100\r\n"), copione_treno(), "line.txt:4:1"},
       {15, copione_linea("pendenza, 0, 0\r\npendenza, 98901, 2\r\n"), copione_treno(),
-       "line.txt:5:1"},
+       "line.txt:5:11"},
       {21, copione_linea("indicatori_vmax, 500, 75,,,,,,,\r\nindicatori_vmax, 510, 75,,,,,,,\r\n"),
-       copione_treno(), "line.txt:5:1"},
+       copione_treno(), "line.txt:5:18"},
       {6, copione_linea("indicatori_vmax, 500, 75,,,,,,,\r\n  cartello indicatore, 510, X\r\n"),
-       copione_treno(), "line.txt:5:3"},
+       copione_treno(), "line.txt:5:24"},
       {25, copione_linea("pendenza, 12x, 3\r\n"), copione_treno(), "line.txt:4:11"},
       {2, copione_linea("", 92000, "progressiva chilometrica due, 30000, 1030, 0\r\n"),
        copione_treno(), "line.txt:3:1"},
-      {15, linea, copione_treno("velocita, 0, 80\r\nvelocita, 98901, 90\r\n"), "train.txt:3:1"},
+      {15, linea, copione_treno("velocita, 0, 80\r\nvelocita, 98901, 90\r\n"), "train.txt:3:11"},
       {25, linea, copione_treno("sabbia, 40000\r\n"), "train.txt:2:9"},
       {25, linea, righe({"[generale]", "aderenza, 100"}), "train.txt:2:1"},
-      {8, linea, copione_treno(stazione(1825)), "train.txt:2:1"},
-      {9, linea, copione_treno(stazione(2000, 12, 350)), "train.txt:2:1"},
-      {22, linea, copione_treno(stazione(0) + stazione(600)), "train.txt:3:1"},
-      {24, linea, copione_treno(stazione(0, 12, 200)), "train.txt:2:1"},
+      {8, linea, copione_treno(stazione(1825)), "train.txt:2:11"},
+      {9, linea, copione_treno(stazione(2000, 12, 350)), "train.txt:2:21"},
+      {22, linea, copione_treno(stazione(0) + stazione(600)), "train.txt:3:11"},
+      {24, linea, copione_treno(stazione(0, 12, 200)), "train.txt:2:11"},
       {10, linea, copione_treno(settantanove), "train.txt:80:1"},
-      {16, linea, copione_treno(segnale(5000) + segnale(5010)), "train.txt:3:1"},
+      {16, linea, copione_treno(segnale(5000) + segnale(5010)), "train.txt:3:10"},
       {17, linea, copione_treno(segnale(5000) + "rallentamento, 6200, 60, 500, 0, 0, 0\r\n"),
-       "train.txt:3:1"},
+       "train.txt:3:16"},
       {18, linea, copione_treno(segnale(5000) + "rallentamento, 5000, 60, 500, 0, 0, 0\r\n"),
-       "train.txt:3:1"},
+       "train.txt:3:16"},
       {19, linea, copione_treno(segnale(5000) + "rallentamento, 4500, 60, 500, 0, 0, 0\r\n"),
-       "train.txt:3:1"},
+       "train.txt:3:16"},
       {20, linea, copione_treno(segnale(4850) + "rallentamento, 6150, 60, 500, 0, 1, 0\r\n"),
-       "train.txt:3:1"},
-      {7, linea, copione_treno(segnale(950) + "abbattimento, 1000, 80\r\n"), "train.txt:3:1"},
+       "train.txt:3:16"},
+      {7, linea, copione_treno(segnale(950) + "abbattimento, 1000, 80\r\n"), "train.txt:3:15"},
       // The completion pass has no row of its own: it names the train script.
       {11, linea,
        copione_treno(segnale(1350) + segnale(1400) + segnale(1450) +
@@ -167,7 +167,7 @@ TEST(RigaComando, DiagnosticShowsTheRowAndThePosition) {
       copione_treno("  stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"));
   EXPECT_EQ(prova.esito.errori,
             prova.file("train.txt") +
-                ":2:3: error: the station position is not a multiple of 50 (status 8, position "
+                ":2:13: error: the station position is not a multiple of 50 (status 8, position "
                 "1825 m)\n      stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\n");
   EXPECT_NE(prova.esito.uscita.find("compiled with errors"), std::string::npos);
 }
@@ -195,7 +195,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
   compilazione taglio(copione_linea("cartello indicatore, 480, A\r\n" + lunga + "\r\n"),
                       copione_treno(stazione(0)));
   EXPECT_EQ(taglio.esito.errori, taglio.file("line.txt") +
-                                     ":5:1: error: the sign's cell already holds an object "
+                                     ":5:22: error: the sign's cell already holds an object "
                                      "(status 6, position 500 m)\n    " +
                                      lunga.substr(0, 160) + "...\n");
 

@@ -102,8 +102,7 @@ TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
     }
   }
   int punti = 0;
-  EXPECT_THROW(p.disegna(4, 6, [&] { return std::pair{double(++punti), 0.0}; }),
-               std::out_of_range);
+  EXPECT_THROW(p.disegna(4, 6, [&] { return std::pair{double(++punti), 0.0}; }), std::out_of_range);
   EXPECT_EQ(punti, 0) << "a drawing that does not fit draws nothing";
   EXPECT_EQ(p.at(4, coordinata_x).tipo, tipo_valore::vuoto);
 
@@ -132,7 +131,7 @@ TEST(Scenario, TrackPlanRunsFollowEveryChange) {
     profilo_tracciato p;
     p.crea(ultimo);
     std::vector<valore_profilo> atteso[2] = {std::vector<valore_profilo>(ultimo + 1),
-                                              std::vector<valore_profilo>(ultimo + 1)};
+                                             std::vector<valore_profilo>(ultimo + 1)};
     for (int passo = 0; passo < 30; ++passo) {
       const auto da = static_cast<std::int32_t>(caso() % (ultimo + 1));
       if (caso() % 3 == 0) {
@@ -148,8 +147,7 @@ TEST(Scenario, TrackPlanRunsFollowEveryChange) {
         }
       } else {
         const int c = static_cast<int>(caso() % 2);
-        const tipo_valore tipi[] = {tipo_valore::vuoto, tipo_valore::intero16,
-                                    tipo_valore::doppio};
+        const tipo_valore tipi[] = {tipo_valore::vuoto, tipo_valore::intero16, tipo_valore::doppio};
         const valore_profilo v{tipi[caso() % 3], static_cast<double>(caso() % 100)};
         p.imposta(da, c, v);
         atteso[c][da] = v.tipo == tipo_valore::vuoto ? valore_profilo{} : v;

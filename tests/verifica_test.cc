@@ -63,10 +63,10 @@ TEST(Verifica, ThreeFaultyRowsInThreeSectionsAllNamed) {
 
   const std::string testo = testo_verifica(v, "train.txt");
   for (const char* atteso : {
-           "line.txt:3:1: error: the signal-repetition start is not a multiple of 50 (status 3)\n"
+           "line.txt:3:24: error: the signal-repetition start is not a multiple of 50 (status 3)\n"
            "    ripetizione segnali 4, 60120, 90000\n",
            "line.txt:6:1: error: a curve row has no class digit",
-           "train.txt:3:1: error: the station position is not a multiple of 50 (status 8, "
+           "train.txt:3:11: error: the station position is not a multiple of 50 (status 8, "
            "position 1825 m)\n",
            "check: 3 errors\n"
            "  status 3: 1 (the signal-repetition start is not a multiple of 50)\n"
@@ -212,7 +212,7 @@ TEST(Verifica, WarningsChangeNothingOfCompileAndFailOnlyAStrictCheck) {
   const esito_cli con = conta_virgola.esegui(compila);
   const esito_cli senza = senza_virgola.esegui(compila);
   EXPECT_EQ(con.stato, 0);
-  EXPECT_NE(con.errori.find("t.txt:2:1: warning: text left over after the last field of the row: "
+  EXPECT_NE(con.errori.find("t.txt:2:64: warning: text left over after the last field of the row: "
                             "\"NUOVO\""),
             std::string::npos)
       << con.errori;

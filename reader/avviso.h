@@ -1,0 +1,31 @@
+#pragma once
+// A diagnostic that is not a recorded status: a warning of what the reader
+// accepts but an author rarely means, a note, or a refusal of the script's
+// code page. Places are the script as the reader takes it.
+
+#include <string>
+#include <vector>
+
+namespace compattatore {
+
+// An earlier place a diagnostic concerns.
+struct nota {
+  std::string file;
+  int riga = 0;
+  int colonna = 0;
+  std::string messaggio;
+};
+
+struct avviso {
+  std::string file;
+  int riga = 0;     // 1-based, 0 for the script as a whole
+  int colonna = 0;  // 1-based byte column of the field at fault
+  std::string testo_riga;
+  std::string messaggio;
+  int lunghezza = 0;         // bytes of the field at fault, 0 when unknown
+  std::string sostituzione;  // the word that would mend it (did you mean), if any
+  bool solo_nota = false;    // told as a note: nothing is wrong
+  std::vector<nota> note;
+};
+
+}  // namespace compattatore

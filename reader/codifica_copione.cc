@@ -1,0 +1,146 @@
+#include "reader/codifica_copione.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "reader/righe_testo.h"
+#include "store/windows1252.h"
+
+namespace compattatore {
+namespace {
+
+const std::string segno_ordine = "\xEF\xBB\xBF";
+
+// A character Windows-1252 cannot hold, as an author can see it: a control
+// character of U+0080 to U+009F shows nothing on screen, so it is named by
+// its code point.
+std::string senza_posto(const std::string& carattere) {
+  if (carattere.size() == 2 && static_cast<std::uint8_t>(carattere[0]) == 0xC2 &&
+      static_cast<std::uint8_t>(carattere[1]) < 0xA0) {
+    char codice[8];
+    std::snprintf(codice, sizeof codice, "U+%04X", static_cast<std::uint8_t>(carattere[1]));
+    return std::string("the control character ") + codice + " has no place in Windows-1252";
+  }
+  return "the character \"" + carattere + "\" has no place in Windows-1252";
+}
+
+// The line and column of a byte of the script, with the line's text.
+avviso al_byte(const std::string& nome, const std::string& testo, std::size_t at) {
+  const std::vector<riga_testo> righe = dividi_righe(testo);
+  for (std::size_t n = 0; n < righe.size(); ++n) {
+    const riga_testo& r = righe[n];
+    if (at <= r.inizio + r.testo.size())
+      return {nome, static_cast<int>(n) + 1, static_cast<int>(at - r.inizio) + 1,
+              std::string(r.testo), ""};
+  }
+  return {nome, static_cast<int>(righe.size()), 1, "", ""};
+}
+
+std::size_t lunghezza_utf8(std::uint8_t primo) {
+  return primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : primo >= 0xC0 ? 2 : 1;
+}
+
+// The first byte of a script that is not UTF-8, and whether UTF-8
+// characters of two bytes or more stand before or after it: such a script
+// was meant as UTF-8 and has a few stray bytes.
+struct quasi_utf8 {
+  std::size_t primo_guasto = 0;
+  bool con_caratteri = false;
+};
+std::optional<quasi_utf8> utf8_con_guasti(const std::string& testo) {
+  std::optional<quasi_utf8> esito;
+  bool caratteri = false;
+  for (std::size_t at = 0; at < testo.size();) {
+    const auto b = static_cast<std::uint8_t>(testo[at]);
+    const std::size_t n = lunghezza_utf8(b);
+    if (b < 0x80) {
+      ++at;
+    } else if (n > 1 && at + n <= testo.size() &&
+               utf8_valido(std::string_view(testo).substr(at, n))) {
+      caratteri = true;
+      at += n;
+    } else {
+      if (!esito) esito = quasi_utf8{at, false};
+      ++at;
+    }
+  }
+  if (esito) esito->con_caratteri = caratteri;
+  return esito;
+}
+
+// Bytes the code page leaves undefined, one warning a line.
+void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
+                            std::vector<avviso>& avvisi) {
+  const std::vector<riga_testo> righe = dividi_righe(testo);
+  for (std::size_t n = 0; n < righe.size(); ++n) {
+    const std::string_view riga = righe[n].testo;
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+      const auto b = static_cast<std::uint8_t>(riga[k]);
+      if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+        char esadecimale[8];
+        std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", b);
+        avvisi.push_back({nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, std::string(riga),
+                          std::string("byte ") + esadecimale +
+                              " is no Windows-1252 character: the simulator shows it as it "
+                              "pleases",
+                          1});
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+esito_codifica converti_copione(const std::string& nome, const std::string& testo_letto,
+                                codifica_copione codifica) {
+  esito_codifica esito;
+  std::string testo = testo_letto;
+  if (codifica != codifica_copione::windows1252 && testo.starts_with(segno_ordine)) {
+    testo.erase(0, segno_ordine.size());
+    avviso a{nome, 1, 1, "", "the script begins with a UTF-8 byte-order mark: passed over"};
+    a.solo_nota = true;
+    esito.avvisi.push_back(a);
+  }
+  bool ascii = true;
+  for (char c : testo) ascii = ascii && static_cast<std::uint8_t>(c) < 0x80;
+  const bool utf8 = codifica == codifica_copione::utf8 ||
+                    (codifica == codifica_copione::indovina && !ascii && utf8_valido(testo));
+  if (!utf8 || ascii) {
+    if (codifica == codifica_copione::indovina && !ascii) {
+      const std::optional<quasi_utf8> guasti = utf8_con_guasti(testo);
+      if (guasti && guasti->con_caratteri) {
+        avviso a = al_byte(nome, testo, guasti->primo_guasto);
+        a.lunghezza = 1;
+        a.messaggio = "the script holds UTF-8 characters but reads as Windows-1252: line " +
+                      std::to_string(a.riga) +
+                      " holds a byte that is not UTF-8, so every non-ASCII letter is read as "
+                      "two or three others (save the script as UTF-8, or give --encoding)";
+        esito.avvisi.push_back(a);
+      }
+    }
+    avvisi_byte_indefiniti(nome, testo, esito.avvisi);
+    esito.testo = std::move(testo);
+    return esito;
+  }
+  esito_conversione c = a_windows1252(testo);
+  esito.convertito = true;
+  if (!c.errore) {
+    esito.testo = std::move(c.testo);
+    return esito;
+  }
+  // The place of the character, counted in the script as written.
+  const std::size_t at = *c.errore;
+  const std::size_t lunghezza =
+      std::min(lunghezza_utf8(static_cast<std::uint8_t>(testo[at])), testo.size() - at);
+  const std::string carattere = testo.substr(at, lunghezza);
+  avviso errore = al_byte(nome, testo, at);
+  errore.lunghezza = static_cast<int>(lunghezza);
+  errore.messaggio =
+      utf8_valido(carattere) ? senza_posto(carattere) : "the script is not valid UTF-8 here";
+  esito.errore = errore;
+  esito.testo = std::move(testo);
+  return esito;
+}
+
+}  // namespace compattatore

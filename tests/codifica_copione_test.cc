@@ -1,0 +1,123 @@
+// The code page of the scripts: UTF-8 converted to Windows-1252, a script
+// in Windows-1252 left as it is, and what cannot be converted.
+
+#include "reader/codifica_copione.h"
+
+#include <gtest/gtest.h>
+
+namespace compattatore {
+namespace {
+
+TEST(Codifica, Utf8ScriptsConvertedWindows1252LeftAlone) {
+  struct caso {
+    const char* cosa;
+    std::string testo;
+    codifica_copione codifica;
+    std::string atteso;
+    bool convertito;
+  } casi[] = {
+      {"UTF-8 guessed", "stazione, CITT\xc3\x80 \xe2\x82\xac\r\n", codifica_copione::indovina,
+       "stazione, CITT\xc0 \x80\r\n", true},
+      {"Windows-1252 kept", "stazione, CITT\xc0\r\n", codifica_copione::indovina,
+       "stazione, CITT\xc0\r\n", false},
+      {"ASCII kept", "stazione, BORGO\r\n", codifica_copione::utf8, "stazione, BORGO\r\n", false},
+      {"forced Windows-1252", "stazione, CITT\xc3\x80\r\n", codifica_copione::windows1252,
+       "stazione, CITT\xc3\x80\r\n", false},
+  };
+  for (const caso& c : casi) {
+    const esito_codifica e = converti_copione("t.txt", c.testo, c.codifica);
+    EXPECT_FALSE(e.errore) << c.cosa;
+    EXPECT_EQ(e.testo, c.atteso) << c.cosa;
+    EXPECT_EQ(e.convertito, c.convertito) << c.cosa;
+  }
+}
+
+TEST(Codifica, CharacterWithoutPlaceRefusedWithItsPlace) {
+  // Omega, and the C1 controls U+0080 to U+009F: Windows-1252 puts other
+  // characters on the bytes 0x80 to 0x9F, so those controls have no place
+  // in it and must never be stored as those bytes.
+  struct {
+    std::string carattere;
+    std::string messaggio;
+  } casi[] = {
+      {"\xce\xa9", "the character \"\xce\xa9\" has no place in Windows-1252"},
+      {"\xc2\x80", "the control character U+0080 has no place in Windows-1252"},
+      {"\xc2\x85", "the control character U+0085 has no place in Windows-1252"},
+      {"\xc2\x9f", "the control character U+009F has no place in Windows-1252"},
+  };
+  for (const auto& c : casi) {
+    const esito_codifica e =
+        converti_copione("t.txt",
+                         "[generale]\r\nstazione, 0, 8, 300, 0,0,0, 1,1,0,4,1,1, 1, 6,39,0, " +
+                             c.carattere + "MEGA\r\n",
+                         codifica_copione::indovina);
+    ASSERT_TRUE(e.errore) << c.messaggio;
+    EXPECT_EQ(e.errore->riga, 2);
+    EXPECT_EQ(e.errore->colonna, 53);
+    EXPECT_EQ(e.errore->messaggio, c.messaggio);
+    EXPECT_EQ(e.errore->testo_riga.substr(0, 9), "stazione,");
+  }
+
+  // Told to read UTF-8, a script that is not UTF-8 is refused where it stops being so.
+  const esito_codifica forzato =
+      converti_copione("t.txt", "a\r\nb\xe0 c\r\n", codifica_copione::utf8);
+  ASSERT_TRUE(forzato.errore);
+  EXPECT_EQ(forzato.errore->riga, 2);
+  EXPECT_EQ(forzato.errore->colonna, 2);
+  EXPECT_EQ(forzato.errore->messaggio, "the script is not valid UTF-8 here");
+}
+
+TEST(Codifica, WhatTheScriptsBytesSayOfTheirCodePage) {
+  struct caso {
+    const char* cosa;
+    std::string testo;
+    codifica_copione codifica;
+    std::string testo_letto;  // the script as the reader takes it
+    std::string avvisi;       // LINE:COLUMN: message of each, "note: " for a note
+  } casi[] = {
+      {"a byte-order mark passed over", "\xEF\xBB\xBF[generale]\r\n", codifica_copione::indovina,
+       "[generale]\r\n", "note 1:1: the script begins with a UTF-8 byte-order mark: passed over\n"},
+      {"a byte-order mark before UTF-8 letters",
+       "\xEF\xBB\xBF"
+       "CITT\xc3\x80\r\n",
+       codifica_copione::indovina, "CITT\xc0\r\n",
+       "note 1:1: the script begins with a UTF-8 byte-order mark: passed over\n"},
+      {"a byte-order mark kept when Windows-1252 is asked for", "\xEF\xBB\xBFx\r\n",
+       codifica_copione::windows1252, "\xEF\xBB\xBFx\r\n", ""},
+      {"UTF-8 with one stray byte", "CITT\xc3\x80\r\nx\r\nBEL\xe0\r\n", codifica_copione::indovina,
+       "CITT\xc3\x80\r\nx\r\nBEL\xe0\r\n",
+       "3:4: the script holds UTF-8 characters but reads as Windows-1252: line 3 holds a byte "
+       "that is not UTF-8, so every non-ASCII letter is read as two or three others (save the "
+       "script as UTF-8, or give --encoding)\n"},
+      {"Windows-1252 letters alone say nothing", "CITT\xc0\r\n", codifica_copione::indovina,
+       "CITT\xc0\r\n", ""},
+      {"a byte Windows-1252 leaves undefined, once a line", "BOR\x81GO \x90\r\nA\x9d\r\n",
+       codifica_copione::indovina, "BOR\x81GO \x90\r\nA\x9d\r\n",
+       "1:4: byte 0x81 is no Windows-1252 character: the simulator shows it as it pleases\n"
+       "2:2: byte 0x9D is no Windows-1252 character: the simulator shows it as it pleases\n"},
+  };
+  for (const caso& c : casi) {
+    const esito_codifica e = converti_copione("t.txt", c.testo, c.codifica);
+    EXPECT_FALSE(e.errore) << c.cosa;
+    EXPECT_EQ(e.testo, c.testo_letto) << c.cosa;
+    std::string avvisi;
+    for (const avviso& a : e.avvisi)
+      avvisi += (a.solo_nota ? "note " : "") + std::to_string(a.riga) + ":" +
+                std::to_string(a.colonna) + ": " + a.messaggio + "\n";
+    EXPECT_EQ(avvisi, c.avvisi) << c.cosa;
+  }
+}
+
+TEST(Codifica, ARefusedCharacterIsToldOnceWithoutByteWarnings) {
+  // The closing quote U+201D is held by Windows-1252 (0x94), the ellipsis
+  // too; an omega is not. Its UTF-8 bytes hold 0x9D, which must not be
+  // warned of as a byte of the script.
+  const esito_codifica e =
+      converti_copione("t.txt", "\xe2\x80\x9d\xce\xa9\xce\xa9\r\n", codifica_copione::indovina);
+  ASSERT_TRUE(e.errore);
+  EXPECT_EQ(e.errore->colonna, 4);
+  EXPECT_TRUE(e.avvisi.empty());
+}
+
+}  // namespace
+}  // namespace compattatore
