@@ -7,7 +7,9 @@
 
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
+#include "app/nomi_scenario.h"
 #include "app/scarico.h"
+#include "app/spiegazione.h"
 #include "app/uscita.h"
 #include "app/verifica.h"
 #include "compact/codice_gara.h"
@@ -32,13 +34,14 @@ const char* const piede =
     "\nCommands in short:\n"
     "  compile --line LINE_SCRIPT --train TRAIN_SCRIPT --out FOLDER\n"
     "          [--line-name NAME] [--train-number NUMBER] [--no-track-plan]\n"
-    "          [--encoding utf-8|windows-1252]\n"
+    "          [--encoding utf-8|windows-1252] [--strict]\n"
     "  check   --line LINE_SCRIPT --train TRAIN_SCRIPT [--line-name NAME] [--train-number NUMBER]\n"
     "          [--encoding utf-8|windows-1252] [--strict]\n"
     "  report  --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
     "          [--line-name NAME] [--train-number NUMBER] [--encoding utf-8|windows-1252]\n"
     "  dump    FILE [--format json|csv]\n"
-    "  scripts --out FOLDER\n"
+    "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
+    "  explain WORD\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
     "Exit status: 0 done, 1 a row was refused or a data file does not decode\n"
@@ -50,8 +53,15 @@ class errore_uso : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string nome_valido(const std::string& nome, const std::string& opzione);
 std::string leggi_copione(const std::string& file);
+
+std::string nome_valido_uso(const std::string& nome, const std::string& opzione) {
+  try {
+    return nome_valido(nome, opzione);
+  } catch (const std::invalid_argument& e) {
+    throw errore_uso(e.what());
+  }
+}
 
 // The options of the commands that read both scripts.
 struct opzioni_copioni {
@@ -63,10 +73,16 @@ struct opzioni_copioni {
   void aggiungi(CLI::App& comando) {
     comando.add_option("--line", linea, "the line script")->required()->type_name("LINE_SCRIPT");
     comando.add_option("--train", treno, "the train script")->required()->type_name("TRAIN_SCRIPT");
-    comando.add_option("--line-name", nome_linea, "the line name of the file names")
+    comando
+        .add_option("--line-name", nome_linea,
+                    "the line name of the file names; by default the NAME of a "
+                    "line script named NAME_linea.txt")
         ->type_name("NAME")
         ->capture_default_str();
-    comando.add_option("--train-number", numero_treno, "the train number of the file names")
+    comando
+        .add_option("--train-number", numero_treno,
+                    "the train number of the file names; by default the NUMBER "
+                    "of a train script named NAME_NUMBER-.txt")
         ->type_name("NUMBER")
         ->capture_default_str();
     comando
@@ -76,25 +92,33 @@ struct opzioni_copioni {
         ->check(CLI::IsMember({"utf-8", "windows-1252"}));
   }
 
+  // Names not given are taken from the scripts' file names where those
+  // follow the program's own naming; the note says so, empty when nothing
+  // was taken.
+  std::string risolvi_nomi(const CLI::App& comando) {
+    const nomi_dai_file dai_file = nomi_dai_copioni(linea, treno);
+    std::string nota;
+    if (comando.get_option("--line-name")->count() == 0 && dai_file.nome_linea) {
+      nome_linea = *dai_file.nome_linea;
+      nota += "line name \"" + nome_linea + "\"";
+    }
+    if (comando.get_option("--train-number")->count() == 0 && dai_file.numero_treno) {
+      numero_treno = *dai_file.numero_treno;
+      nota += std::string(nota.empty() ? "" : " and ") + "train number \"" + numero_treno + "\"";
+    }
+    nome_valido_uso(nome_linea, "--line-name");
+    nome_valido_uso(numero_treno, "--train-number");
+    return nota.empty() ? "" : "compattatore-cli: " + nota + " taken from the script names\n";
+  }
+
   // Both scripts read, in the reader's code page, with their warnings.
   copioni_autore leggi() const {
-    nome_valido(nome_linea, "--line-name");
-    nome_valido(numero_treno, "--train-number");
     const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
                                : codifica == "windows-1252" ? codifica_copione::windows1252
                                                             : codifica_copione::indovina;
     return prepara_copioni({linea, leggi_copione(linea)}, {treno, leggi_copione(treno)}, c);
   }
 };
-
-// Names become parts of file names and item-table texts: printable plain
-// ASCII only, and nothing that would lead out of the output folder.
-std::string nome_valido(const std::string& nome, const std::string& opzione) {
-  for (char c : nome)
-    if (c < 0x20 || c > 0x7e || c == '/' || c == '\\')
-      throw errore_uso(opzione + " must be printable ASCII without '/' or '\\'");
-  return nome;
-}
 
 void crea_cartella(const std::filesystem::path& cartella) {
   std::error_code ec;
@@ -114,8 +138,25 @@ std::string conteggio(int quanti, const char* cosa) {
   return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
 }
 
+// What `compile` says of the files it wrote.
+std::string riassunto_compilazione(const scenario& s, const std::filesystem::path& uscita_dati,
+                                   std::int32_t j) {
+  std::string scritti;
+  if (j != 0) scritti = file_tracciato(uscita_dati, s.nome_linea).string() + ", ";
+  scritti += file_voci(uscita_dati, s.nome_linea, s.numero_treno).string() + ", " +
+             file_percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
+  int segnali = 0;
+  for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
+  return std::string(s.codice_errore != 0 ? "compiled with errors: " : "compiled: ") +
+         conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
+         conteggio(s.numero_stazioni, "station") + ", " + conteggio(segnali, "signal") +
+         "; wrote " + scritti + "\n";
+}
+
+// With `severo`, a warning counts as a fault: nothing is written unless the
+// scripts are free of both.
 int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
-            bool senza_tracciato, std::ostream& uscita, std::ostream& errori) {
+            bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
   const copioni_autore copioni = o.leggi();
   if (!copioni.errori.empty()) {
     for (const avviso& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
@@ -126,34 +167,24 @@ int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
   s.nome_linea = o.nome_linea;
   s.numero_treno = o.numero_treno;
   crea_cartella(uscita_dati);
-
   const std::int32_t j = senza_tracciato ? 0 : 1;
   const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
-  if (esito.dati_pronti) scrivi_file_dati(s, uscita_dati);
+  const esito_verifica trovato = esito_lettura_autore(copioni, s);
+  const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.avviso != 0);
+  if (esito.dati_pronti && !rifiutato_severo) scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
-  for (const stato_registrato& stato : s.stati_registrati)
-    errori << diagnostica(stato, o.treno) << '\n';
   // Warnings tell, and change nothing of what is written or of the exit status.
-  for (const avviso& a : copioni.avvisi) errori << diagnostica(a, "warning") << '\n';
+  errori << testo_diagnostiche(trovato, o.treno);
   if (esito.avviso != 0) {
     errori << "compattatore-cli: error: " << avviso_fatale(esito.avviso) << '\n';
     return uscita_rifiuto;
   }
-  if (!esito.dati_pronti) {
-    errori << "compattatore-cli: no data file written\n";
+  if (!esito.dati_pronti || rifiutato_severo) {
+    errori << "compattatore-cli: " << (rifiutato_severo ? "--strict: " : "")
+           << "no data file written\n";
     return uscita_rifiuto;
   }
-
-  std::string scritti;
-  if (j != 0) scritti = file_tracciato(uscita_dati, s.nome_linea).string() + ", ";
-  scritti += file_voci(uscita_dati, s.nome_linea, s.numero_treno).string() + ", " +
-             file_percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
-  int segnali = 0;
-  for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
-  uscita << (s.codice_errore != 0 ? "compiled with errors: " : "compiled: ")
-         << conteggio(static_cast<int>(s.percorso.size()), "cell") << ", "
-         << conteggio(s.numero_stazioni, "station") << ", " << conteggio(segnali, "signal")
-         << "; wrote " << scritti << '\n';
+  uscita << riassunto_compilazione(s, uscita_dati, j);
   return s.codice_errore != 0 ? uscita_rifiuto : uscita_riuscita;
 }
 
@@ -193,123 +224,218 @@ int scarica_file(const std::string& file, const std::string& forma, std::ostream
   return uscita_riuscita;
 }
 
-int scrivi_copioni(const std::filesystem::path& cartella, std::ostream& uscita) {
+// The built-in scripts under the file names of a scenario; an author's
+// edited scripts are never overwritten unless asked.
+int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
+                   const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita) {
+  nome_valido_uso(nome_linea, "--line-name");
+  nome_valido_uso(numero_treno, "--train-number");
+  const auto linea = file_script_linea(cartella, nome_linea);
+  const auto treno = file_script_treno(cartella, nome_linea, numero_treno);
+  if (!sovrascrivi)
+    for (const auto& file : {linea, treno})
+      if (std::filesystem::exists(file))
+        throw errore_file(file, "write", "it exists already; give --force to overwrite it");
   crea_cartella(cartella);
-  const auto linea = file_script_linea(cartella, nome_linea_incorporato);
-  const auto treno = file_script_treno(cartella, nome_linea_incorporato, numero_treno_incorporato);
   sostituisci_file(linea, righe_linea().testo());
   sostituisci_file(treno, righe_treno().testo());
   uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
   return uscita_riuscita;
 }
 
+int spiega_parola(const std::string& parola, std::ostream& uscita, std::ostream& errori) {
+  if (const std::optional<std::string> testo = spiega(parola)) {
+    uscita << *testo;
+    return uscita_riuscita;
+  }
+  errori << "compattatore-cli: \"" << parola << "\" is no row keyword, section or status";
+  if (const auto vicina = parola_spiegabile_vicina(parola))
+    errori << " (did you mean \"" << *vicina << "\"?)";
+  errori << '\n';
+  return uscita_rifiuto;
+}
+
+// The commands and the values their options fill.
+class riga_comando {
+ public:
+  riga_comando() : app_(descrizione, "compattatore-cli") {
+    app_.footer(piede);
+    app_.set_version_flag("--version", versione, "show the version");
+    app_.require_subcommand(1);
+    definisci_compile();
+    definisci_check();
+    definisci_report();
+    definisci_dump();
+    definisci_scripts();
+    definisci_explain();
+  }
+
+  int esegui(const std::vector<std::string>& argomenti, std::ostream& uscita,
+             std::ostream& errori) {
+    if (const std::optional<int> fine = analizza(argomenti, uscita, errori)) return *fine;
+    try {
+      return esegui_comando(uscita, errori);
+    } catch (const errore_uso& e) {
+      errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
+    } catch (const errore_file& e) {
+      errori << "compattatore-cli: " << e.what() << '\n';
+    }
+    return uscita_errore;
+  }
+
+ private:
+  void definisci_compile() {
+    compile_ = app_.add_subcommand("compile", "Compile both scripts into the data files");
+    copioni_.aggiungi(*compile_);
+    compile_->add_option("--out", cartella_, "the folder of the data files")
+        ->required()
+        ->type_name("FOLDER");
+    compile_->add_flag("--no-track-plan", senza_tracciato_,
+                       "write no track plan and skip the curve rows");
+    compile_->add_flag("--strict", severo_,
+                       "count warnings as errors: write no data file when anything is refused "
+                       "or warned");
+    compile_->footer(
+        "\nReads both scripts (never changed) and writes NAME_linea.dat, NAME_NUMBER.sim and\n"
+        "NAME_NUMBER.dat into FOLDER, created if missing. A refused row is told as\n"
+        "FILE:LINE:COLUMN: error: ...; the files of what was read up to it are still written,\n"
+        "unless --strict is given. Warnings change nothing of what is written.\n"
+        "Exit status: 0 compiled, 1 a row was refused, the stamp raised its fatal notice or\n"
+        "(with --strict) a warning was given, 2 usage error or a file that cannot be read or\n"
+        "written.");
+  }
+
+  void definisci_check() {
+    check_ = app_.add_subcommand("check",
+                                 "Report every refused row of both scripts at once; write no file");
+    copioni_.aggiungi(*check_);
+    check_->add_flag("--strict", severo_, "count warnings as errors");
+    check_->footer(
+        "\nAfter a refusal the scripts are read again without the refused row, until nothing\n"
+        "is refused; every error, warning and note is told as FILE:LINE:COLUMN: ..., in the\n"
+        "order of the scripts, then a summary by status.\n"
+        "Exit status: 0 no error (and, with --strict, no warning), 1 any error, 2 usage error or\n"
+        "an unreadable script.");
+  }
+
+  void definisci_report() {
+    report_ = app_.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
+    copioni_.aggiungi(*report_);
+    report_->add_option("--out", pagina_, "the page to write")->required()->type_name("PAGE.html");
+    report_->footer(
+        "\nTrack plan, profile, speed and adhesion, stations and signals on one kilometre axis,\n"
+        "and the timetable; the diagnostics of check at the top when there are any.\n"
+        "Exit status: 0 written, 1 written with errors, 2 usage error or a file that cannot be\n"
+        "read or written.");
+  }
+
+  void definisci_dump() {
+    dump_ = app_.add_subcommand("dump", "Decode a data file into named fields");
+    dump_->add_option("FILE", file_, "the data file")->required();
+    dump_->add_option("--format", forma_, "json or csv")
+        ->check(CLI::IsMember({"json", "csv"}))
+        ->capture_default_str();
+    dump_->footer(
+        "\nFILE is NAME_linea.dat (track plan), NAME_NUMBER.sim (item table) or NAME_NUMBER.dat\n"
+        "(route cells). In JSON each record names the script column of each field that came\n"
+        "from one. A file off its layout prints nothing but its byte offset and what was\n"
+        "expected there.\n"
+        "Exit status: 0 decoded, 1 the file does not decode, 2 usage error or an unreadable "
+        "file.");
+  }
+
+  void definisci_scripts() {
+    scripts_ = app_.add_subcommand("scripts", "Write the built-in scripts, to start from");
+    scripts_->add_option("--out", cartella_, "the folder of the scripts")
+        ->required()
+        ->type_name("FOLDER");
+    scripts_->add_option("--line-name", nome_linea_, "the line name of the scripts' file names")
+        ->type_name("NAME")
+        ->capture_default_str();
+    scripts_
+        ->add_option("--train-number", numero_treno_,
+                     "the train number of the train script's file name")
+        ->type_name("NUMBER")
+        ->capture_default_str();
+    scripts_->add_flag("--force", sovrascrivi_, "overwrite scripts that exist already");
+    scripts_->footer(
+        "\nWrites NAME_linea.txt and NAME_NUMBER-.txt into FOLDER; a script that exists already\n"
+        "is left as it is unless --force is given.\n"
+        "Exit status: 0 written, 2 usage error, a script that exists or a file that cannot be\n"
+        "written.");
+  }
+
+  void definisci_explain() {
+    explain_ = app_.add_subcommand(
+        "explain", "Explain a row keyword, a section or a status number of the scripts");
+    explain_->add_option("WORD", parola_, "stazione, [stazioni], 22, ...")->required();
+    explain_->footer(
+        "\nA row keyword gives its columns with their units, values and meaning, and an\n"
+        "example; a section its row kinds; a status its sentence, cause and fix. The same\n"
+        "text, for every word, is the reference docs/scripts.md.\n"
+        "Exit status: 0 explained, 1 an unknown word, 2 usage error.");
+  }
+
+  // The command line parsed; an exit status when it ends the run already.
+  std::optional<int> analizza(const std::vector<std::string>& argomenti, std::ostream& uscita,
+                              std::ostream& errori) {
+    // An unknown command is told as such, before any complaint about options.
+    const auto comandi = app_.get_subcommands({});
+    if (!argomenti.empty() && argomenti[0].rfind("-", 0) != 0 && argomenti[0] != "help" &&
+        std::none_of(comandi.begin(), comandi.end(),
+                     [&](const CLI::App* c) { return c->check_name(argomenti[0]); })) {
+      errori << "compattatore-cli: unknown command '" << argomenti[0]
+             << "'\nTry 'compattatore-cli --help'.\n";
+      return uscita_errore;
+    }
+    try {
+      // The parser takes the arguments last first; "help" alone asks for --help.
+      std::vector<std::string> al_contrario(argomenti.rbegin(), argomenti.rend());
+      if (argomenti.size() == 1 && argomenti[0] == "help") al_contrario = {"--help"};
+      app_.parse(al_contrario);
+    } catch (const CLI::CallForHelp&) {
+      uscita << app_.help();
+      return uscita_riuscita;
+    } catch (const CLI::CallForAllHelp&) {
+      uscita << app_.help("", CLI::AppFormatMode::All);
+      return uscita_riuscita;
+    } catch (const CLI::CallForVersion& e) {
+      uscita << e.what() << '\n';
+      return uscita_riuscita;
+    } catch (const CLI::ParseError& e) {
+      errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
+      return uscita_errore;
+    }
+    return std::nullopt;
+  }
+
+  int esegui_comando(std::ostream& uscita, std::ostream& errori) {
+    for (CLI::App* comando : {compile_, check_, report_})
+      if (comando->parsed()) uscita << copioni_.risolvi_nomi(*comando);
+    if (compile_->parsed())
+      return compila(copioni_, cartella_, senza_tracciato_, severo_, uscita, errori);
+    if (check_->parsed()) return controlla(copioni_, severo_, errori);
+    if (report_->parsed()) return disegna(copioni_, pagina_, uscita, errori);
+    if (dump_->parsed()) return scarica_file(file_, forma_, uscita, errori);
+    if (scripts_->parsed())
+      return scrivi_copioni(cartella_, nome_linea_, numero_treno_, sovrascrivi_, uscita);
+    return spiega_parola(parola_, uscita, errori);
+  }
+
+  CLI::App app_;
+  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *explain_;
+  opzioni_copioni copioni_;
+  std::string cartella_, pagina_, file_, forma_ = "json", parola_;
+  std::string nome_linea_ = nome_linea_incorporato;
+  std::string numero_treno_ = numero_treno_incorporato;
+  bool senza_tracciato_ = false, severo_ = false, sovrascrivi_ = false;
+};
+
 }  // namespace
 
 int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream& uscita,
                         std::ostream& errori) {
-  CLI::App app(descrizione, "compattatore-cli");
-  app.footer(piede);
-  app.set_version_flag("--version", versione, "show the version");
-  app.require_subcommand(1);
-
-  opzioni_copioni copioni;
-  std::string cartella, pagina, file, forma = "json";
-  bool senza_tracciato = false, severo = false;
-
-  CLI::App* compile = app.add_subcommand("compile", "Compile both scripts into the data files");
-  copioni.aggiungi(*compile);
-  compile->add_option("--out", cartella, "the folder of the data files")
-      ->required()
-      ->type_name("FOLDER");
-  compile->add_flag("--no-track-plan", senza_tracciato,
-                    "write no track plan and skip the curve rows");
-
-  CLI::App* check = app.add_subcommand(
-      "check", "Report every refused row of both scripts at once; write no file");
-  copioni.aggiungi(*check);
-  check->add_flag("--strict", severo, "count warnings as errors");
-
-  CLI::App* report =
-      app.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
-  copioni.aggiungi(*report);
-  report->add_option("--out", pagina, "the page to write")->required()->type_name("PAGE.html");
-
-  CLI::App* dump = app.add_subcommand("dump", "Decode a data file into named fields");
-  dump->add_option("FILE", file, "the data file")->required();
-  dump->add_option("--format", forma, "json or csv")
-      ->check(CLI::IsMember({"json", "csv"}))
-      ->capture_default_str();
-
-  CLI::App* scripts = app.add_subcommand("scripts", "Write the built-in scripts, to start from");
-  scripts->add_option("--out", cartella, "the folder of the scripts")
-      ->required()
-      ->type_name("FOLDER");
-
-  compile->footer(
-      "\nReads both scripts (never changed) and writes NAME_linea.dat, NAME_NUMBER.sim and\n"
-      "NAME_NUMBER.dat into FOLDER, created if missing. A refused row is told as\n"
-      "FILE:LINE:COLUMN: error: ...; the files of what was read up to it are still written.\n"
-      "Exit status: 0 compiled, 1 a row was refused or the stamp raised its fatal notice,\n"
-      "2 usage error or a file that cannot be read or written.");
-  check->footer(
-      "\nAfter a refusal the scripts are read again without the refused row, until nothing\n"
-      "is refused; each row is told as FILE:LINE:COLUMN: error: ..., then the warnings and a\n"
-      "summary by status.\n"
-      "Exit status: 0 no error (and, with --strict, no warning), 1 any error, 2 usage error or\n"
-      "an unreadable script.");
-  report->footer(
-      "\nTrack plan, profile, speed and adhesion, stations and signals on one kilometre axis,\n"
-      "and the timetable; the diagnostics of check at the top when there are any.\n"
-      "Exit status: 0 written, 1 written with errors, 2 usage error or a file that cannot be\n"
-      "read or written.");
-  dump->footer(
-      "\nFILE is NAME_linea.dat (track plan), NAME_NUMBER.sim (item table) or NAME_NUMBER.dat\n"
-      "(route cells). A file off its layout prints nothing but its byte offset and what was\n"
-      "expected there.\n"
-      "Exit status: 0 decoded, 1 the file does not decode, 2 usage error or an unreadable file.");
-  scripts->footer("\nExit status: 0 written, 2 usage error or a file that cannot be written.");
-
-  // An unknown command is told as such, before any complaint about options.
-  const auto comandi = app.get_subcommands({});
-  if (!argomenti.empty() && argomenti[0].rfind("-", 0) != 0 && argomenti[0] != "help" &&
-      std::none_of(comandi.begin(), comandi.end(),
-                   [&](const CLI::App* c) { return c->check_name(argomenti[0]); })) {
-    errori << "compattatore-cli: unknown command '" << argomenti[0]
-           << "'\nTry 'compattatore-cli --help'.\n";
-    return uscita_errore;
-  }
-
-  try {
-    // The parser takes the arguments last first; "help" alone asks for --help.
-    std::vector<std::string> al_contrario(argomenti.rbegin(), argomenti.rend());
-    if (argomenti.size() == 1 && argomenti[0] == "help") al_contrario = {"--help"};
-    app.parse(al_contrario);
-  } catch (const CLI::CallForHelp&) {
-    uscita << app.help();
-    return uscita_riuscita;
-  } catch (const CLI::CallForAllHelp&) {
-    uscita << app.help("", CLI::AppFormatMode::All);
-    return uscita_riuscita;
-  } catch (const CLI::CallForVersion& e) {
-    uscita << e.what() << '\n';
-    return uscita_riuscita;
-  } catch (const CLI::ParseError& e) {
-    errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
-    return uscita_errore;
-  }
-
-  try {
-    if (compile->parsed()) return compila(copioni, cartella, senza_tracciato, uscita, errori);
-    if (check->parsed()) return controlla(copioni, severo, errori);
-    if (report->parsed()) return disegna(copioni, pagina, uscita, errori);
-    if (dump->parsed()) return scarica_file(file, forma, uscita, errori);
-    if (scripts->parsed()) return scrivi_copioni(cartella, uscita);
-  } catch (const errore_uso& e) {
-    errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
-  } catch (const errore_file& e) {
-    errori << "compattatore-cli: " << e.what() << '\n';
-  }
-  return uscita_errore;
+  return riga_comando().esegui(argomenti, uscita, errori);
 }
 
 }  // namespace compattatore

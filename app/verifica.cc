@@ -1,7 +1,6 @@
 #include "app/verifica.h"
 
 #include <algorithm>
-#include <map>
 
 #include "app/diagnostica.h"
 #include "store/stato.h"
@@ -13,11 +12,29 @@ bool fine_riga(char c) {
   return c == '\r' || c == '\n';
 }
 
-std::string conteggio(std::size_t quanti, const char* cosa) {
-  return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
+// What the scripts themselves say, beside what the readings recorded.
+void aggiungi_trovato(esito_verifica& v, const copioni_autore& copioni) {
+  v.errori_codifica = copioni.errori;
+  v.avvisi = copioni.avvisi;
+  v.corte = copioni.corte;
+  v.lunghezza_percorso = copioni.lunghezza_percorso;
+  v.file_linea = copioni.linea.nome;
+  v.file_treno = copioni.treno.nome;
 }
 
 }  // namespace
+
+esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto) {
+  esito_verifica v;
+  v.rifiuti = letto.stati_registrati;
+  aggiungi_trovato(v, copioni);
+  return v;
+}
+
+std::size_t esito_verifica::numero_avvisi() const {
+  return static_cast<std::size_t>(
+      std::count_if(avvisi.begin(), avvisi.end(), [](const auto& a) { return !a.solo_nota; }));
+}
 
 std::string svuota_riga(const std::string& testo, int riga) {
   // Line ends as the field reader counts them: CR LF, CR or LF.
@@ -125,32 +142,8 @@ copioni_autore prepara_copioni(const copione& linea, const copione& treno,
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copioni_autore& copioni) {
   esito_verifica v = verifica(nome_linea, numero_treno, copioni.linea, copioni.treno);
-  v.errori_codifica = copioni.errori;
-  v.avvisi = copioni.avvisi;
+  aggiungi_trovato(v, copioni);
   return v;
-}
-
-std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno) {
-  std::string t;
-  for (const avviso& a : esito.errori_codifica) t += diagnostica(a, "error") + "\n";
-  for (const stato_registrato& stato : esito.rifiuti) t += diagnostica(stato, file_treno) + "\n";
-  for (const std::string& nota : esito.non_letti) t += nota + "\n";
-  if (esito.avviso != 0) t += file_treno + ": error: " + avviso_fatale(esito.avviso) + "\n";
-  for (const avviso& a : esito.avvisi) t += diagnostica(a, "warning") + "\n";
-  if (esito.pulito(true)) return t;
-
-  std::map<int, std::size_t> per_stato;
-  for (const stato_registrato& stato : esito.rifiuti) ++per_stato[stato.codice];
-  t += "check: " + conteggio(static_cast<std::size_t>(esito.numero_errori()), "error");
-  if (!esito.avvisi.empty()) t += ", " + conteggio(esito.avvisi.size(), "warning");
-  t += "\n";
-  if (!esito.errori_codifica.empty())
-    t += "  encoding: " + std::to_string(esito.errori_codifica.size()) +
-         " (a character that Windows-1252 cannot hold)\n";
-  for (const auto& [codice, quanti] : per_stato)
-    t += "  status " + std::to_string(codice) + ": " + std::to_string(quanti) + " (" +
-         significato_stato(codice) + ")\n";
-  return t;
 }
 
 }  // namespace compattatore

@@ -42,14 +42,20 @@ struct esito_verifica {
   esito_compattazione esito_finale;
 
   std::vector<compattatore::avviso> errori_codifica;
-  std::vector<compattatore::avviso> avvisi;
+  std::vector<compattatore::avviso> avvisi;  // warnings and notes
+  // What the warnings found that explains later refusals.
+  std::vector<riga_corta> corte;
+  std::optional<lunghezza_percorso_letta> lunghezza_percorso;
+  std::string file_linea, file_treno;
 
   int numero_errori() const {
     return static_cast<int>(rifiuti.size() + errori_codifica.size()) + (avviso != 0);
   }
+  // Warnings proper, notes left out.
+  std::size_t numero_avvisi() const;
   // With `severo`, warnings count as faults too.
   bool pulito(bool severo = false) const {
-    return numero_errori() == 0 && non_letti.empty() && (!severo || avvisi.empty());
+    return numero_errori() == 0 && non_letti.empty() && (!severo || numero_avvisi() == 0);
   }
 };
 
@@ -63,11 +69,18 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copioni_autore& copioni);
 
-// The diagnostics, one per refused row (FILE:LINE:COLUMN: error: ...), the
-// rows left unread, the warnings, and a summary grouped by status with
-// counts; empty when there is nothing to say. file_treno names the statuses
-// without a row.
+// The diagnostics (FILE:LINE:COLUMN: error|warning|note: ...) in the order
+// of the scripts, line script first, so that a cause comes before what it
+// caused; a run of rows beyond the route told once, with their count; the
+// rows left unread; and a summary grouped by status with counts. Empty when
+// there is nothing to say. file_treno names the statuses without a row.
 std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno);
+// The same diagnostics without the summary, as `compile` tells them.
+std::string testo_diagnostiche(const esito_verifica& esito, const std::string& file_treno);
+
+// What one reading of an author's scripts found, told as `check` tells it:
+// the statuses the reading recorded beside the scripts' warnings.
+esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto);
 
 // The line `riga` (1-based) of a script emptied, its line end kept; the text
 // unchanged when it has no such line.

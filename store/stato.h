@@ -3,6 +3,7 @@
 // completion pass finds no room, each with the sentence every report uses.
 
 #include <string>
+#include <vector>
 
 namespace compattatore {
 
@@ -39,5 +40,11 @@ enum codice_stato : int {
 // The sentence that explains a status to a scenario author; a generic
 // sentence for a code the system never records.
 std::string significato_stato(int codice);
+// What in a script causes it, and how an author mends it; empty for a code
+// the system never records.
+std::string causa_stato(int codice);
+std::string rimedio_stato(int codice);
+// Every code the system records, in increasing order.
+std::vector<int> codici_stato();
 
 }  // namespace compattatore
