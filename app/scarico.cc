@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compact/decodifica.h"
+#include "reader/lingua.h"
 #include "store/scenario.h"
 #include "store/windows1252.h"
 
@@ -39,6 +40,19 @@ std::string nome_tag(tipo_valore t) {
       return "double";
   }
   return "unknown";
+}
+
+// A JSON record with, beside its fields, the script column each came from
+// where one did: {"valore_c": 1800, ..., "columns": {"valore_c": "stazione:
+// position (m)"}}.
+json con_colonne(json record, parte_store parte, int tipo_cella, std::string_view ruolo, int voce) {
+  json colonne = json::object();
+  for (const auto& [campo, valore] : record.items()) {
+    const std::string da = colonne_di(parte, campo, tipo_cella, ruolo, voce);
+    if (!da.empty()) colonne[campo] = da;
+  }
+  if (!colonne.empty()) record["columns"] = std::move(colonne);
+  return record;
 }
 
 // One CSV field: quoted when it holds a separator, a quote or a line end.
@@ -166,7 +180,9 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         return t;
       }
       documento_json d(nome, "route cells", "cells");
-      for (std::size_t i = 0; i < celle.size(); ++i) d.aggiungi(cella_json(i, celle[i]));
+      for (std::size_t i = 0; i < celle.size(); ++i)
+        d.aggiungi(con_colonne(cella_json(i, celle[i]), parte_store::cella,
+                               static_cast<int>(celle[i].tipo_cella), "", 0));
       return d.chiudi();
     }
     case tipo_file_dati::voci: {
@@ -177,7 +193,9 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         return t;
       }
       documento_json d(nome, "item table", "rows");
-      for (int r = 0; r < numero_voci; ++r) d.aggiungi(voce_json(r, voci[r]));
+      for (int r = 0; r < numero_voci; ++r)
+        d.aggiungi(
+            con_colonne(voce_json(r, voci[r]), parte_store::voce, -1, ruolo_voce(r, voci[r]), r));
       return d.chiudi();
     }
     case tipo_file_dati::tracciato: {

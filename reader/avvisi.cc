@@ -110,7 +110,17 @@ class esame {
   // Rows before "[generale]" are passed over by the reader.
   void avvisa_preambolo() {
     const primo_campo campo = primo_campo_di(testo_riga_);
-    if (campo.testo.empty() || contiene(campo.testo, "-") || intestazione(campo.testo)) return;
+    if (intestazione(campo.testo)) {
+      // A misspelt "[generale]" leaves the whole script unread.
+      if (parola_vicina(campo.testo, {"[generale]"}))
+        aggiungi(campo.inizio, campo.testo.size(),
+                 virgolette(campo.testo) +
+                     " is not \"[generale]\": the reader looks for \"[generale]\" before any "
+                     "row (did you mean \"[generale]\"?)",
+                 "[generale]");
+      return;
+    }
+    if (campo.testo.empty() || contiene(campo.testo, "-")) return;
     const auto tipi = lingua_.corrispondenti(campo.testo);
     if (tipi.empty()) return;
     aggiungi(campo.inizio, campo.testo.size(),
@@ -479,13 +489,18 @@ std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
   return trovata;
 }
 
-void avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
+// The train script as a whole: without "[generale]" none of its rows is
+// read, and without a station it may be the line script. True when it is
+// worth looking at row by row.
+bool avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
   const bool generale = contiene_senza_caso(*treno.testo, "[generale]");
-  bool stazione = false;
+  bool stazione = false, lunghezza = false;
+  const tipo_riga& tipo_lunghezza = *lingua_linea().tipo("lunghezza percorso");
   for (const riga_testo& riga : dividi_righe(*treno.testo)) {
     const primo_campo campo = primo_campo_di(riga.testo);
-    stazione =
-        stazione || (contiene_senza_caso(campo.testo, "stazione") && !contiene(campo.testo, "-"));
+    if (contiene(campo.testo, "-")) continue;
+    stazione = stazione || contiene_senza_caso(campo.testo, "stazione");
+    lunghezza = lunghezza || tipo_lunghezza.corrisponde(campo.testo);
   }
   if (!generale)
     avvisi.push_back({treno.nome, 0, 0, "",
@@ -493,6 +508,7 @@ void avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
   if (!stazione)
     avvisi.push_back(
         {treno.nome, 0, 0, "", "the train script has no station row (is it the line script?)"});
+  return generale && (stazione || !lunghezza);
 }
 
 }  // namespace
@@ -506,9 +522,7 @@ analisi_copioni analizza_copioni(const copione& linea, const copione& treno) {
   if (treno.testo) {
     // A train script without "[generale]", or that is a line script, is
     // told as a whole rather than row by row.
-    const std::size_t prima = esito.avvisi.size();
-    avvisi_treno_intero(treno, esito.avvisi);
-    if (esito.avvisi.size() == prima)
+    if (avvisi_treno_intero(treno, esito.avvisi))
       esame(treno, lingua_treno(), lingua_linea(), false, esito).esegui();
   }
   return esito;

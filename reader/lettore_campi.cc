@@ -44,6 +44,7 @@ void lettore_campi::inizia_campo() {
   }
   salta_spazi();
   luogo_ = {riga_, static_cast<int>(pos_ - inizio_riga_) + 1};
+  ++campi_letti_;
 }
 
 std::string lettore_campi::leggi_testo() {

@@ -54,6 +54,8 @@ class lettore_campi {
 
   // Where the field returned last begins.
   const luogo_campo& luogo() const { return luogo_; }
+  // How many fields have been read so far.
+  int campi_letti() const { return campi_letti_; }
 
   // The text of a line of the script, without its line end; at most
   // `massimo` bytes of it.
@@ -71,6 +73,7 @@ class lettore_campi {
   int riga_ = 1;
   std::size_t inizio_riga_ = 0;
   luogo_campo luogo_;
+  int campi_letti_ = 0;
 };
 
 }  // namespace compattatore

@@ -50,6 +50,35 @@ const tipo_riga* lingua_copione::tipo(std::string_view parola_tipo) const {
   return nullptr;
 }
 
+namespace {
+
+bool arriva(const destinazione& d, parte_store parte, std::string_view campo, int tipo_cella,
+            std::string_view ruolo, int voce) {
+  if (d.parte != parte || campo != d.campo) return false;
+  if (parte == parte_store::cella) return d.tipo_cella == -1 || d.tipo_cella == tipo_cella;
+  return ruolo == d.ruolo && voce >= d.prima_voce && voce <= d.ultima_voce;
+}
+
+}  // namespace
+
+std::string colonne_di(parte_store parte, std::string_view campo, int tipo_cella,
+                       std::string_view ruolo, int voce) {
+  std::string testo;
+  for (const lingua_copione* l : {&lingua_linea(), &lingua_treno()})
+    for (const tipo_riga& t : l->tipi) {
+      std::string colonne;
+      for (const colonna& c : t.colonne)
+        for (const destinazione& d : c.dove)
+          if (arriva(d, parte, campo, tipo_cella, ruolo, voce)) {
+            colonne += (colonne.empty() ? "" : ", ") + c.titolo();
+            break;
+          }
+      if (!colonne.empty())
+        testo += (testo.empty() ? "" : "; ") + std::string(t.parola) + ": " + colonne;
+    }
+  return testo;
+}
+
 std::int64_t valore_conservato(const colonna& c, std::int64_t valore) {
   switch (c.conserva) {
     case conservazione::esatta:

@@ -118,6 +118,13 @@ struct lingua_copione {
 const lingua_copione& lingua_linea();
 const lingua_copione& lingua_treno();
 
+// Where a field of the store comes from in the scripts, for a reader of the
+// data files: "stazione: position (m)", or several such joined by "; ";
+// empty for a field no column fills. For cells, `tipo_cella` is the object
+// the cell holds; for item rows, `ruolo` and `voce` the row's role and number.
+std::string colonne_di(parte_store parte, std::string_view campo, int tipo_cella = -1,
+                       std::string_view ruolo = "", int voce = 0);
+
 // The value the store keeps of `valore` written in column `c`, in the
 // store's own terms (115 for a gradient of 15, the byte of gradient + 100).
 std::int64_t valore_conservato(const colonna& c, std::int64_t valore);

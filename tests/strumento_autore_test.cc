@@ -1,0 +1,219 @@
+// The authoring tool as an author meets it: starting from the built-in
+// scripts without losing edits, names taken from the script names, strict
+// compiles, explain, check's order of diagnostics, and dump's columns.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/nomi_scenario.h"
+#include "app/riga_comando.h"
+#include "files/file_sicuro.h"
+#include "scripts/copioni.h"
+#include "tests/cartella_temporanea.h"
+#include "tests/lettura_copioni.h"
+
+namespace compattatore {
+namespace {
+
+struct esito {
+  int stato;
+  std::string uscita, errori;
+};
+
+// Runs the tool in a fresh folder; "@" in an argument stands for the folder.
+struct cartella_autore {
+  cartella_temporanea cartella;
+  std::string file(const std::string& nome) const { return (cartella.percorso() / nome).string(); }
+  void scrivi(const std::string& nome, const std::string& testo) const {
+    sostituisci_file(file(nome), testo);
+  }
+  esito cli(std::vector<std::string> argomenti) const {
+    for (std::string& a : argomenti)
+      if (a.starts_with("@/")) a = file(a.substr(2));
+    std::ostringstream uscita, errori;
+    const int stato = esegui_riga_comando(argomenti, uscita, errori);
+    return {stato, uscita.str(), errori.str()};
+  }
+};
+
+const std::string stazione = "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n";
+
+TEST(StrumentoAutore, ScriptsNeverOverwriteAnAuthorsEditsUnlessForced) {
+  cartella_autore a;
+  ASSERT_EQ(a.cli({"scripts", "--out", "@/w"}).stato, 0);
+  a.scrivi("w/Castoria_Belvento_linea.txt", "edited");
+  const esito di_nuovo = a.cli({"scripts", "--out", "@/w"});
+  EXPECT_EQ(di_nuovo.stato, 2);
+  EXPECT_NE(di_nuovo.errori.find("Castoria_Belvento_linea.txt: it exists already; give --force"),
+            std::string::npos)
+      << di_nuovo.errori;
+  EXPECT_EQ(leggi_file(a.file("w/Castoria_Belvento_linea.txt")), "edited");
+  EXPECT_EQ(a.cli({"scripts", "--out", "@/w", "--force"}).stato, 0);
+  EXPECT_EQ(leggi_file(a.file("w/Castoria_Belvento_linea.txt")), righe_linea().testo());
+
+  const esito nomi =
+      a.cli({"scripts", "--out", "@/n", "--line-name", "Valle", "--train-number", "12"});
+  EXPECT_EQ(nomi.stato, 0) << nomi.errori;
+  EXPECT_EQ(leggi_file(a.file("n/Valle_linea.txt")), righe_linea().testo());
+  EXPECT_EQ(leggi_file(a.file("n/Valle_12-.txt")), righe_treno().testo());
+}
+
+TEST(StrumentoAutore, EmptyOrBlankNamesAreRefused) {
+  cartella_autore a;
+  a.scrivi("l.txt", copione_linea());
+  a.scrivi("t.txt", copione_treno(stazione));
+  for (const std::vector<std::string>& argomenti :
+       {std::vector<std::string>{"scripts", "--out", "@/w", "--line-name", ""},
+        std::vector<std::string>{"scripts", "--out", "@/w", "--train-number", "  "},
+        std::vector<std::string>{"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out",
+                                 "@/o", "--line-name", ""}}) {
+    const esito e = a.cli(argomenti);
+    EXPECT_EQ(e.stato, 2) << argomenti[0];
+    EXPECT_NE(e.errori.find("must not be empty or blank"), std::string::npos) << e.errori;
+  }
+  EXPECT_FALSE(std::filesystem::exists(a.file("w/_linea.txt")));
+  EXPECT_FALSE(std::filesystem::exists(a.file("o")));
+}
+
+TEST(StrumentoAutore, NamesComeFromTheScriptNamesWhenNotGiven) {
+  struct {
+    const char *linea, *treno;
+    std::optional<std::string> nome, numero;
+  } casi[] = {
+      {"Valle_linea.txt", "Valle_12-.txt", "Valle", "12"},
+      {"dir/Valle_linea.txt", "x.txt", "Valle", std::nullopt},
+      {"l.txt", "Monte_Alto_7-.txt", "Monte_Alto", "7"},
+      {"_linea.txt", "_-.txt", std::nullopt, std::nullopt},
+      {"l.txt", "Monte_-.txt", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : casi) {
+    const nomi_dai_file n = nomi_dai_copioni(c.linea, c.treno);
+    EXPECT_EQ(n.nome_linea, c.nome) << c.linea << " " << c.treno;
+    EXPECT_EQ(n.numero_treno, c.numero) << c.linea << " " << c.treno;
+  }
+
+  cartella_autore a;
+  a.scrivi("Valle_linea.txt", copione_linea());
+  a.scrivi("Valle_12-.txt", copione_treno(stazione));
+  const esito tratti = a.cli(
+      {"compile", "--line", "@/Valle_linea.txt", "--train", "@/Valle_12-.txt", "--out", "@/o"});
+  ASSERT_EQ(tratti.stato, 0) << tratti.errori;
+  EXPECT_NE(tratti.uscita.find("line name \"Valle\" and train number \"12\" taken from the script "
+                               "names"),
+            std::string::npos)
+      << tratti.uscita;
+  EXPECT_TRUE(std::filesystem::exists(a.file("o/Valle_12.sim")));
+  // Given names win.
+  const esito dati = a.cli({"compile", "--line", "@/Valle_linea.txt", "--train", "@/Valle_12-.txt",
+                            "--out", "@/p", "--line-name", "Altra", "--train-number", "3"});
+  ASSERT_EQ(dati.stato, 0) << dati.errori;
+  EXPECT_EQ(dati.uscita.find("taken from the script names"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(a.file("p/Altra_3.sim")));
+}
+
+TEST(StrumentoAutore, AStrictCompileWritesNothingWhenWarned) {
+  cartella_autore a;
+  a.scrivi("l.txt", copione_linea("curvaa4, 550, 100\r\n"));
+  a.scrivi("t.txt", copione_treno(stazione));
+  const esito severo =
+      a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o", "--strict"});
+  EXPECT_EQ(severo.stato, 1);
+  EXPECT_NE(severo.errori.find("warning: the curve's side letter"), std::string::npos);
+  EXPECT_NE(severo.errori.find("--strict: no data file written"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(a.file("o/Castoria_Belvento_46183.dat")));
+
+  const esito lasco = a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"});
+  EXPECT_EQ(lasco.stato, 0);
+  EXPECT_TRUE(std::filesystem::exists(a.file("o/Castoria_Belvento_46183.dat")));
+
+  a.scrivi("l.txt", copione_linea("curvas4, 550, 100\r\n"));
+  EXPECT_EQ(
+      a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/s", "--strict"})
+          .stato,
+      0);
+  EXPECT_TRUE(std::filesystem::exists(a.file("s/Castoria_Belvento_46183.dat")));
+}
+
+TEST(StrumentoAutore, ExplainTellsOrSuggests) {
+  cartella_autore a;
+  const esito stazione_spiegata = a.cli({"explain", "stazione"});
+  EXPECT_EQ(stazione_spiegata.stato, 0);
+  EXPECT_NE(stazione_spiegata.uscita.find("17. name, text up to 32767 bytes"), std::string::npos)
+      << stazione_spiegata.uscita;
+  const esito sbagliata = a.cli({"explain", "segnal"});
+  EXPECT_EQ(sbagliata.stato, 1);
+  EXPECT_EQ(sbagliata.errori,
+            "compattatore-cli: \"segnal\" is no row keyword, section or status (did you mean "
+            "\"segnale\"?)\n");
+  EXPECT_EQ(a.cli({"explain"}).stato, 2);
+}
+
+TEST(StrumentoAutore, CheckTellsTheCauseFirstAndACascadeOnce) {
+  cartella_autore a;
+  // "150 km": the length is read as 150 m and "km" as a field of its own;
+  // every row after it lies beyond the route.
+  a.scrivi("l.txt",
+           "[generale]\r\nlunghezza percorso, 150 km\r\n[curve]\r\npendenza, 0, 0\r\n"
+           "pendenza, 8000, 2\r\npendenza, 9000, 3\r\nmontagna, 10000, 11000, 1\r\n[fine]\r\n");
+  a.scrivi("t.txt", copione_treno(stazione));
+  const esito e = a.cli({"check", "--line", "@/l.txt", "--train", "@/t.txt"});
+  EXPECT_EQ(e.stato, 1);
+  const std::string l = a.file("l.txt");
+  const std::string atteso =
+      l +
+      ":2:25: warning: text left over after the last field of the row: \"km\" is read as "
+      "further fields\n    lunghezza percorso, 150 km\n" +
+      l +
+      ":5:11: error: the position lies outside the route cells (status 15, position 8000 m)\n"
+      "    pendenza, 8000, 2\n" +
+      l + ":2:21: note: 3 rows of " + l +
+      " lie beyond the route of 150 m set here (lines 5 to 7); only the first is shown\n"
+      "check: 3 errors, 1 warning\n";
+  EXPECT_EQ(e.errori.substr(0, atteso.size()), atteso) << e.errori;
+}
+
+TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
+  cartella_autore a;
+  a.scrivi("l.txt", copione_linea("indicatori_vmax, 500, 75, 80, 80, 0, , ,\r\n"
+                                  "indicatori_vmax, 900, 75, 80, 80, 0, , , , 0\r\n"));
+  a.scrivi("t.txt", copione_treno(stazione));
+  const esito e = a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"});
+  EXPECT_EQ(e.stato, 1);
+  const std::string l = a.file("l.txt");
+  EXPECT_NE(e.errori.find(l + ":4:1: warning: the row ends after 8 of its 9 columns"),
+            std::string::npos)
+      << e.errori;
+  EXPECT_NE(e.errori.find(l +
+                          ":5:1: error: the script could not be read: \"indicatori_vmax\" is "
+                          "not a whole number (status 25)\n    indicatori_vmax, 900, 75, 80, 80, "
+                          "0, , , , 0\n" +
+                          l + ":4:1: note: the row at line 4 ends before its last column"),
+            std::string::npos)
+      << e.errori;
+  EXPECT_LT(e.errori.find(":4:1: warning"), e.errori.find(":5:1: error")) << "the cause first";
+}
+
+TEST(StrumentoAutore, DumpNamesTheScriptColumnOfEachField) {
+  cartella_autore a;
+  a.scrivi("l.txt", copione_linea());
+  a.scrivi("t.txt", copione_treno("stazione, 1800, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, B\r\n"
+                                  "segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\n"));
+  ASSERT_EQ(a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"}).stato, 0);
+  const auto voci =
+      nlohmann::json::parse(a.cli({"dump", "@/o/Castoria_Belvento_46183.sim"}).uscita);
+  EXPECT_EQ(voci["rows"][1]["valore_c"], 1800);
+  EXPECT_EQ(voci["rows"][1]["columns"]["valore_c"], "stazione: position (m)");
+  EXPECT_EQ(voci["rows"][84]["columns"]["valore_b"], "lunghezza percorso: length (m)");
+  EXPECT_FALSE(voci["rows"][85]["columns"].contains("intero1")) << "the stamp's marker";
+  const auto celle =
+      nlohmann::json::parse(a.cli({"dump", "@/o/Castoria_Belvento_46183.dat"}).uscita);
+  EXPECT_EQ(celle["cells"][101]["type_name"], "segnale");
+  EXPECT_EQ(celle["cells"][101]["columns"]["valore1"], "segnale: s1, d1");
+  EXPECT_EQ(celle["cells"][101]["columns"]["pendenza"], "pendenza: gradient (per mille)");
+}
+
+}  // namespace
+}  // namespace compattatore
