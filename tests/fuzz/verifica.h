@@ -11,6 +11,8 @@
 
 #include "app/compattazione.h"
 #include "compact/file_dati.h"
+#include "reader/avvisi.h"
+#include "reader/codifica_copione.h"
 #include "reader/lettore_campi.h"
 
 namespace compattatore::fuzz {
@@ -25,6 +27,12 @@ inline std::string verifica_compilazione(std::string_view ingresso) {
   copione treno{"Linea_7-.txt", std::nullopt};
   if (separatore != std::string_view::npos)
     treno.testo = std::string(ingresso.substr(separatore + 1));
+
+  // What an author is told of the scripts: the code page and the warnings
+  // look at any bytes without failing.
+  for (const copione* c : {&linea, static_cast<const copione*>(&treno)})
+    if (c->testo) converti_copione(c->nome, *c->testo, codifica_copione::indovina);
+  analizza_copioni(linea, treno);
 
   // A fresh store for every input, given the plan memory of the last one: a
   // new plan is empty whatever its memory held, and memory already touched
