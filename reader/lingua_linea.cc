@@ -52,6 +52,23 @@ std::vector<colonna> colonne_sfondo(const char* campo) {
            {in_voce(campo, "header value", voce_linea, voce_linea)}}};
 }
 
+// Reference "tre", "due" or "uno": the keywords "progressiva" and its
+// number, both as written, in lower case.
+tipo_riga progressiva(const char* nome, const char* parola, const char* numero, const char* esempio,
+                      esito_riga (*gestore)(contesto_lettura&)) {
+  return {nome,
+          parola,
+          {{"progressiva", false}, {numero, false}},
+          fase_lettura::generale,
+          false,
+          colonne_progressiva(),
+          ordine_righe::libero,
+          {stato_progressiva_non_multipla, stato_errore_lettura},
+          "One of three kilometric references; the reader puts the three in order of position.",
+          esempio,
+          gestore};
+}
+
 const char* const sezione_generale_ =
     "The line's general values. The section ends at the first field that holds \"[\" and "
     "\"]\"; the feature rows are read only after it.";
@@ -96,39 +113,12 @@ lingua_copione crea_lingua_linea() {
            "earlier one.",
            "lunghezza percorso,    92000",
            riga_lunghezza_percorso},
-          {"kilometric reference three",
-           "progressiva chilometrica tre",
-           {{"progressiva", false}, {"tre", false}},
-           fase_lettura::generale,
-           false,
-           colonne_progressiva(),
-           ordine_righe::libero,
-           {stato_progressiva_non_multipla, stato_errore_lettura},
-           "One of three kilometric references; the reader puts the three in order of position.",
-           "progressiva chilometrica tre,    0,    0,    0",
-           riga_progressiva_tre},
-          {"kilometric reference two",
-           "progressiva chilometrica due",
-           {{"progressiva", false}, {"due", false}},
-           fase_lettura::generale,
-           false,
-           colonne_progressiva(),
-           ordine_righe::libero,
-           {stato_progressiva_non_multipla, stato_errore_lettura},
-           "One of three kilometric references; the reader puts the three in order of position.",
-           "progressiva chilometrica due,    0,    0,    0",
-           riga_progressiva_due},
-          {"kilometric reference one",
-           "progressiva chilometrica uno",
-           {{"progressiva", false}, {"uno", false}},
-           fase_lettura::generale,
-           false,
-           colonne_progressiva(),
-           ordine_righe::libero,
-           {stato_progressiva_non_multipla, stato_errore_lettura},
-           "One of three kilometric references; the reader puts the three in order of position.",
-           "progressiva chilometrica uno,    0,    87750,    1",
-           riga_progressiva_uno},
+          progressiva("kilometric reference three", "progressiva chilometrica tre", "tre",
+                      "progressiva chilometrica tre,    0,    0,    0", riga_progressiva_tre),
+          progressiva("kilometric reference two", "progressiva chilometrica due", "due",
+                      "progressiva chilometrica due,    0,    0,    0", riga_progressiva_due),
+          progressiva("kilometric reference one", "progressiva chilometrica uno", "uno",
+                      "progressiva chilometrica uno,    0,    87750,    1", riga_progressiva_uno),
           {"scenery setting one",
            "sfondo uno",
            {{"sfondo", false}, {"uno", false}},

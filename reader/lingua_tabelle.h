@@ -32,4 +32,10 @@ inline destinazione nel_tracciato() {
   return {parte_store::tracciato, "", -1};
 }
 
+// A column the store keeps as written, in one field.
+inline colonna esatta(const char* nome, tipo_colonna tipo, const char* unita, std::int64_t minimo,
+                      std::int64_t massimo, const char* significato, destinazione dove) {
+  return {nome, tipo, unita, minimo, massimo, 1, conservazione::esatta, significato, {dove}};
+}
+
 }  // namespace compattatore::tabelle

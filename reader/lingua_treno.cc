@@ -32,6 +32,19 @@ colonna cifra(const char* nome, const char* significato, const char* campo) {
           {in_cella(campo, tipo_oggetto::segnale)}};
 }
 
+// The kind of one side of a signal, 0 to 2, read back from 3 x sx + dx.
+colonna lato(const char* nome, const char* significato) {
+  return {nome,
+          tipo_colonna::intero32,
+          "",
+          0,
+          2,
+          1,
+          conservazione::esatta,
+          significato,
+          {in_cella("valore4", tipo_oggetto::segnale)}};
+}
+
 std::vector<colonna> colonne_segnale() {
   return {
       {"position",
@@ -44,28 +57,13 @@ std::vector<colonna> colonne_segnale() {
        "where the signal stands; it goes into the cell after its own, with approach markers "
        "100 to 400 m before it",
        {in_cella("tipo_cella", tipo_oggetto::segnale)}},
-      {"sx",
-       tipo_colonna::intero32,
-       "",
-       0,
-       2,
-       1,
-       conservazione::esatta,
-       "kind of the left-hand side: 0 none, 1 or 2; the cell keeps 10 x rapp + 3 x sx + dx",
-       {in_cella("valore4", tipo_oggetto::segnale)}},
+      lato("sx",
+           "kind of the left-hand side: 0 none, 1 or 2; the cell keeps 10 x rapp + 3 x sx + dx"),
       cifra("s1", "first left digit; the cell keeps 10 x s1 + d1", "valore1"),
       cifra("s2", "second left digit; the cell keeps 10 x s2 + d2", "valore2"),
       cifra("s3", "third left digit; the cell keeps 10 x s3 + d3", "valore3"),
       cifra("rapp", "tens digit of the fourth code", "valore4"),
-      {"dx",
-       tipo_colonna::intero32,
-       "",
-       0,
-       2,
-       1,
-       conservazione::esatta,
-       "kind of the right-hand side: 0 none, 1 or 2",
-       {in_cella("valore4", tipo_oggetto::segnale)}},
+      lato("dx", "kind of the right-hand side: 0 none, 1 or 2"),
       cifra("d1", "first right digit", "valore1"),
       cifra("d2", "second right digit", "valore2"),
       cifra("d3", "third right digit", "valore3"),
@@ -107,15 +105,7 @@ std::vector<colonna> colonne_rallentamento() {
 colonna colonna_stazione(const char* nome, tipo_colonna tipo, const char* unita,
                          std::int64_t minimo, std::int64_t massimo, const char* significato,
                          const char* campo) {
-  return {nome,
-          tipo,
-          unita,
-          minimo,
-          massimo,
-          1,
-          conservazione::esatta,
-          significato,
-          {in_stazione(campo)}};
+  return esatta(nome, tipo, unita, minimo, massimo, significato, in_stazione(campo));
 }
 
 std::vector<colonna> colonne_stazione() {
@@ -187,15 +177,8 @@ std::vector<colonna> colonne_stazione() {
 colonna valore_generale(const char* nome, tipo_colonna tipo, const char* unita, std::int64_t minimo,
                         std::int64_t massimo, const char* significato, const char* campo,
                         int riga) {
-  return {nome,
-          tipo,
-          unita,
-          minimo,
-          massimo,
-          1,
-          conservazione::esatta,
-          significato,
-          {in_voce(campo, "header value", riga, riga)}};
+  return esatta(nome, tipo, unita, minimo, massimo, significato,
+                in_voce(campo, "header value", riga, riga));
 }
 
 lingua_copione crea_lingua_treno() {
