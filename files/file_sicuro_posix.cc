@@ -273,6 +273,15 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
   return contenuto;
 }
 
+bool cartella_scrivibile(const std::filesystem::path& cartella) {
+  try {
+    temporaneo prova(cartella / "prova");
+    return true;
+  } catch (const errore_file&) {
+    return false;
+  }
+}
+
 void elimina_se_esiste(const std::filesystem::path& file) {
   if (::unlink(file.c_str()) != 0 && errno != ENOENT)
     throw errore_file(file, "delete", motivo_di_sistema(errno));

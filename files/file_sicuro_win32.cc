@@ -247,6 +247,15 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
   return contenuto;
 }
 
+bool cartella_scrivibile(const std::filesystem::path& cartella) {
+  try {
+    temporaneo prova(cartella / "prova");
+    return true;
+  } catch (const errore_file&) {
+    return false;
+  }
+}
+
 void elimina_se_esiste(const std::filesystem::path& file) {
   if (::DeleteFileW(file.c_str())) return;
   const DWORD codice = ::GetLastError();
