@@ -10,6 +10,7 @@
 #include "app/scarico.h"
 #include "app/uscita.h"
 #include "app/verifica.h"
+#include "app/versione.h"
 #include "compact/codice_gara.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
@@ -20,8 +21,6 @@
 
 namespace compattatore {
 namespace {
-
-const char* const versione = "compattatore-cli 1.0.0";
 
 const char* const descrizione =
     "Compiles a scenario's line script and train script into the three data\n"
@@ -209,7 +208,8 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
                         std::ostream& errori) {
   CLI::App app(descrizione, "compattatore-cli");
   app.footer(piede);
-  app.set_version_flag("--version", versione, "show the version");
+  app.set_version_flag("--version", "compattatore-cli " + std::string(versione()),
+                       "show the version");
   app.require_subcommand(1);
 
   opzioni_copioni copioni;

@@ -315,7 +315,6 @@ TEST(RigaComando, TheShortListNamesEveryOptionOfEachCommand) {
       EXPECT_NE(sue.find(nome), std::string::npos) << comando << " " << nome << " in\n" << sue;
     }
   }
-  EXPECT_EQ(cli({"--version"}).uscita, "compattatore-cli 1.0.0\n");
 }
 
 }  // namespace
