@@ -8,6 +8,7 @@
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
 #include "app/scarico.h"
+#include "app/tavola_completamento.h"
 #include "app/uscita.h"
 #include "app/verifica.h"
 #include "app/versione.h"
@@ -268,6 +269,11 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
       "expected there.\n"
       "Exit status: 0 decoded, 1 the file does not decode, 2 usage error or an unreadable file.");
   scripts->footer("\nExit status: 0 written, 2 usage error or a file that cannot be written.");
+
+  if (argomenti.size() == 1 && argomenti[0] == opzione_tavola_completamento) {
+    scrivi_tavola_completamento(app, uscita);
+    return uscita_riuscita;
+  }
 
   // An unknown command is told as such, before any complaint about options.
   const auto comandi = app.get_subcommands({});
