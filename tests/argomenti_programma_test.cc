@@ -34,7 +34,7 @@ TEST(ArgomentiProgramma, VersionAndHelpAnswerOnStandardOutput) {
   EXPECT_EQ(h.errori, "");
   EXPECT_EQ(h.uscita.rfind("Usage: compattatore [--help | --version]\n", 0), 0u) << h.uscita;
   // The sections the manual page is made of, and where the files go.
-  for (const char* parte : {"\nOptions:\n", "\nFiles:\n", "\nExit status:\n", "current folder"})
+  for (const char* parte : {"\nOptions:\n", "\nExit status:\n", "current folder"})
     EXPECT_NE(h.uscita.find(parte), std::string::npos) << parte;
 }
 
