@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/file_sicuro.h"
+#include "files/prova_scrittura.h"
 #include "files/scrittura_a_pezzi.h"
 #include "files/sostituzione_insieme.h"
 
@@ -274,12 +275,7 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
 }
 
 bool cartella_scrivibile(const std::filesystem::path& cartella) {
-  try {
-    temporaneo prova(cartella / "prova");
-    return true;
-  } catch (const errore_file&) {
-    return false;
-  }
+  return crea_temporaneo_in<temporaneo>(cartella);
 }
 
 void elimina_se_esiste(const std::filesystem::path& file) {

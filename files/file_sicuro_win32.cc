@@ -6,6 +6,7 @@
 
 #include "files/file_sicuro.h"
 #include "files/motivo_win32.h"
+#include "files/prova_scrittura.h"
 #include "files/scrittura_a_pezzi.h"
 #include "files/sostituzione_insieme.h"
 
@@ -248,12 +249,7 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
 }
 
 bool cartella_scrivibile(const std::filesystem::path& cartella) {
-  try {
-    temporaneo prova(cartella / "prova");
-    return true;
-  } catch (const errore_file&) {
-    return false;
-  }
+  return crea_temporaneo_in<temporaneo>(cartella);
 }
 
 void elimina_se_esiste(const std::filesystem::path& file) {

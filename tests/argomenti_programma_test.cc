@@ -5,31 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/versione.h"
+#include "tests/esito_comando.h"
 
 namespace compattatore {
 namespace {
 
-struct risposta {
-  int stato;
-  std::string uscita, errori;
-};
-
-risposta rispondi(const std::vector<std::string>& argomenti) {
-  std::ostringstream uscita, errori;
-  const int stato = rispondi_argomenti(argomenti, uscita, errori);
-  return {stato, uscita.str(), errori.str()};
+esito_comando rispondi(const std::vector<std::string>& argomenti) {
+  return esegui_comando(rispondi_argomenti, argomenti);
 }
 
 TEST(ArgomentiProgramma, VersionAndHelpAnswerOnStandardOutput) {
-  const risposta v = rispondi({"--version"});
+  const esito_comando v = rispondi({"--version"});
   EXPECT_EQ(v.stato, 0);
   EXPECT_EQ(v.uscita, "compattatore " + std::string(versione()) + "\n");
   EXPECT_EQ(v.errori, "");
 
-  const risposta h = rispondi({"--help"});
+  const esito_comando h = rispondi({"--help"});
   EXPECT_EQ(h.stato, 0);
   EXPECT_EQ(h.errori, "");
   EXPECT_EQ(h.uscita.rfind("Usage: compattatore [--help | --version]\n", 0), 0u) << h.uscita;
@@ -42,7 +34,7 @@ TEST(ArgomentiProgramma, AnythingElseIsRefusedWithoutARun) {
   const std::vector<std::string> sbagliati[] = {
       {"--verison"}, {"-v"}, {"run"}, {"--help", "--version"}, {"--version", "extra"}, {""}};
   for (const auto& argomenti : sbagliati) {
-    const risposta r = rispondi(argomenti);
+    const esito_comando r = rispondi(argomenti);
     EXPECT_EQ(r.stato, 2) << testing::PrintToString(argomenti);
     EXPECT_EQ(r.uscita, "");
     EXPECT_EQ(r.errori.rfind("compattatore: unexpected argument '" + argomenti[0] + "'\n", 0), 0u)

@@ -11,14 +11,15 @@
 #include <sstream>
 
 #include "app/riga_comando.h"
+#include "tests/esito_comando.h"
 
 namespace compattatore {
 namespace {
 
 std::string esegui(const std::vector<std::string>& argomenti) {
-  std::ostringstream uscita, errori;
-  EXPECT_EQ(esegui_riga_comando(argomenti, uscita, errori), 0) << errori.str();
-  return uscita.str();
+  const esito_comando esito = esegui_comando(esegui_riga_comando, argomenti);
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  return esito.uscita;
 }
 
 // Each line's first word, with the words after it.

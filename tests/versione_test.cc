@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "app/riga_comando.h"
+#include "tests/esito_comando.h"
 
 namespace compattatore {
 namespace {
@@ -21,10 +21,10 @@ TEST(Versione, IsMajorMinorPatch) {
 }
 
 TEST(Versione, TheAuthoringToolShowsItAlone) {
-  std::ostringstream uscita, errori;
-  EXPECT_EQ(esegui_riga_comando({"--version"}, uscita, errori), 0);
-  EXPECT_EQ(uscita.str(), "compattatore-cli " + std::string(versione()) + "\n");
-  EXPECT_EQ(errori.str(), "");
+  const esito_comando esito = esegui_comando(esegui_riga_comando, {"--version"});
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.uscita, "compattatore-cli " + std::string(versione()) + "\n");
+  EXPECT_EQ(esito.errori, "");
 }
 
 }  // namespace
