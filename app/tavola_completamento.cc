@@ -13,7 +13,8 @@ void scrivi_riga(const CLI::App& app, std::ostream& uscita) {
       uscita << ' ' << opzione->get_name(true);
       continue;
     }
-    const std::string valore = opzione->get_expected_max() == 0 ? "" : "=" + opzione->get_type_name();
+    const std::string valore =
+        opzione->get_expected_max() == 0 ? "" : "=" + opzione->get_type_name();
     for (const std::string& nome : opzione->get_lnames()) uscita << " --" << nome << valore;
     for (const std::string& nome : opzione->get_snames()) uscita << " -" << nome << valore;
   }
