@@ -4,13 +4,26 @@
 #include "app/rapporto.h"
 #include "app/uscita.h"
 #include "documents/documenti.h"
+#include "files/cartella_uscita.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "scripts/copioni.h"
 
 namespace compattatore {
 
-Form1::Form1(piattaforma& p) : piattaforma_(p), cartella_(p.cartella_programma()) {}
+namespace {
+
+std::filesystem::path cartella_corrente() {
+  std::error_code ec;
+  std::filesystem::path corrente = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path() : corrente;
+}
+
+}  // namespace
+
+Form1::Form1(piattaforma& p)
+    : piattaforma_(p),
+      cartella_(cartella_uscita(p.cartella_programma(), cartella_corrente(), rifiuta_file)) {}
 
 void Form1::Form_Load() {
   dati.nome_linea = nome_linea_incorporato;

@@ -18,14 +18,15 @@ class Form1 {
   // Runs the program once and ends it through the platform.
   [[noreturn]] void Form_Load();
 
-  // Compacts the scripts in the program folder; j not 0 builds the track plan.
+  // Compacts the scripts in the run's folder; j not 0 builds the track plan.
   void memorizza_percorso(std::int32_t j);
 
   // Shows " Errore n. " + a and ends the program.
   [[noreturn]] void errore(const std::string& a);
 
-  // The scripts and the crew documents, each written whole into the
-  // program folder.
+  // The scripts and the crew documents, each written whole into the run's
+  // folder: the program folder, or the current one when the program folder
+  // refuses new files (files/cartella_uscita.h).
   void dati_linea();
   void dati_treno();
   void dati_note();

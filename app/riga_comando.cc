@@ -10,8 +10,10 @@
 #include "app/nomi_scenario.h"
 #include "app/scarico.h"
 #include "app/spiegazione.h"
+#include "app/tavola_completamento.h"
 #include "app/uscita.h"
 #include "app/verifica.h"
+#include "app/versione.h"
 #include "compact/codice_gara.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
@@ -22,8 +24,6 @@
 
 namespace compattatore {
 namespace {
-
-const char* const versione = "compattatore-cli 1.0.0";
 
 const char* const descrizione =
     "Compiles a scenario's line script and train script into the three data\n"
@@ -260,7 +260,8 @@ class riga_comando {
  public:
   riga_comando() : app_(descrizione, "compattatore-cli") {
     app_.footer(piede);
-    app_.set_version_flag("--version", versione, "show the version");
+    app_.set_version_flag("--version", "compattatore-cli " + std::string(versione()),
+                          "show the version");
     app_.require_subcommand(1);
     definisci_compile();
     definisci_check();
@@ -272,6 +273,10 @@ class riga_comando {
 
   int esegui(const std::vector<std::string>& argomenti, std::ostream& uscita,
              std::ostream& errori) {
+    if (argomenti.size() == 1 && argomenti[0] == opzione_tavola_completamento) {
+      scrivi_tavola_completamento(app_, uscita);
+      return uscita_riuscita;
+    }
     if (const std::optional<int> fine = analizza(argomenti, uscita, errori)) return *fine;
     try {
       return esegui_comando(uscita, errori);

@@ -57,6 +57,12 @@ void sostituisci_file(const std::filesystem::path& file, std::string_view conten
 // device).
 std::optional<std::string> leggi_file(const std::filesystem::path& file);
 
+// Whether files can be replaced in the folder by this process: creates
+// there, and removes at once, the temporary file every replacement starts
+// with. Asked of the system itself, since permissions, access lists,
+// read-only mounts and the administrator's rights all have their say.
+bool cartella_scrivibile(const std::filesystem::path& cartella);
+
 // Deletes the file where it exists. Throws errore_file when it cannot.
 void elimina_se_esiste(const std::filesystem::path& file);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/file_sicuro.h"
+#include "files/prova_scrittura.h"
 #include "files/scrittura_a_pezzi.h"
 #include "files/sostituzione_insieme.h"
 
@@ -271,6 +272,10 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
     contenuto.append(pezzo, static_cast<std::size_t>(letti));
   }
   return contenuto;
+}
+
+bool cartella_scrivibile(const std::filesystem::path& cartella) {
+  return crea_temporaneo_in<temporaneo>(cartella);
 }
 
 void elimina_se_esiste(const std::filesystem::path& file) {

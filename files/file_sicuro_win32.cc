@@ -6,6 +6,7 @@
 
 #include "files/file_sicuro.h"
 #include "files/motivo_win32.h"
+#include "files/prova_scrittura.h"
 #include "files/scrittura_a_pezzi.h"
 #include "files/sostituzione_insieme.h"
 
@@ -245,6 +246,10 @@ std::optional<std::string> leggi_file(const std::filesystem::path& file) {
   }
   ::CloseHandle(h);
   return contenuto;
+}
+
+bool cartella_scrivibile(const std::filesystem::path& cartella) {
+  return crea_temporaneo_in<temporaneo>(cartella);
 }
 
 void elimina_se_esiste(const std::filesystem::path& file) {

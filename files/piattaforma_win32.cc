@@ -4,6 +4,7 @@
 
 #include "files/cartella_programma.h"
 #include "files/motivo_win32.h"
+#include "files/risorse_win32.h"
 
 namespace compattatore {
 
@@ -44,6 +45,9 @@ LRESULT CALLBACK procedura(HWND h, UINT messaggio, WPARAM w, LPARAM l) {
     ::EndPaint(h, &ps);
     return 0;
   }
+  // The run ends the program by itself; closing the window (its greyed
+  // close button, Alt+F4) does nothing.
+  if (messaggio == WM_CLOSE) return 0;
   // Nothing else reacts: the default handling is all the window needs.
   return ::DefWindowProcW(h, messaggio, w, l);
 }
@@ -59,17 +63,28 @@ piattaforma_win32::~piattaforma_win32() {
 
 void piattaforma_win32::mostra_attesa(const std::string& etichetta) {
   HINSTANCE istanza = ::GetModuleHandleW(nullptr);
-  WNDCLASSW classe{};
+  WNDCLASSEXW classe{};
+  classe.cbSize = sizeof classe;
+  // No close in the window menu, and the close button greyed.
+  classe.style = CS_NOCLOSE;
   classe.lpfnWndProc = procedura;
   classe.hInstance = istanza;
+  // The program's icon at each size it is drawn for; none in an executable
+  // without it (the tests), where the system's own stands in.
+  classe.hIcon = static_cast<HICON>(
+      ::LoadImageW(istanza, MAKEINTRESOURCEW(ICONA_PROGRAMMA), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  classe.hIconSm = static_cast<HICON>(::LoadImageW(istanza, MAKEINTRESOURCEW(ICONA_PROGRAMMA),
+                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
   classe.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT));
   classe.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   classe.lpszClassName = classe_finestra;
-  ::RegisterClassW(&classe);
+  ::RegisterClassExW(&classe);
 
-  // A caption and a frame, nothing to click: no menu, no system menu, no
-  // sizing border.
-  const DWORD stile = WS_OVERLAPPED | WS_CAPTION;
+  // A caption with the program's icon and a frame, nothing to click: the
+  // window menu carries the icon (the caption shows none without it), but
+  // no close; no menu bar, no sizing border.
+  const DWORD stile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   RECT area{0, 0, larghezza_area, altezza_area};
   ::AdjustWindowRect(&area, stile, FALSE);
   const int larghezza = area.right - area.left, altezza = area.bottom - area.top;

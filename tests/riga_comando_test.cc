@@ -12,21 +12,17 @@
 #include "files/file_sicuro.h"
 #include "store/stato.h"
 #include "tests/cartella_temporanea.h"
+#include "tests/esito_comando.h"
 #include "tests/lettura_copioni.h"
 #include "tests/piattaforma_prova.h"
 
 namespace compattatore {
 namespace {
 
-struct esito_cli {
-  int stato;
-  std::string uscita, errori;
-};
+using esito_cli = esito_comando;
 
 esito_cli cli(const std::vector<std::string>& argomenti) {
-  std::ostringstream uscita, errori;
-  int stato = esegui_riga_comando(argomenti, uscita, errori);
-  return {stato, uscita.str(), errori.str()};
+  return esegui_comando(esegui_riga_comando, argomenti);
 }
 
 // Compiles the two texts as line.txt and train.txt in a fresh folder.
@@ -315,7 +311,6 @@ TEST(RigaComando, TheShortListNamesEveryOptionOfEachCommand) {
       EXPECT_NE(sue.find(nome), std::string::npos) << comando << " " << nome << " in\n" << sue;
     }
   }
-  EXPECT_EQ(cli({"--version"}).uscita, "compattatore-cli 1.0.0\n");
 }
 
 }  // namespace

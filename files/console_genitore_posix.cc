@@ -1,0 +1,7 @@
+#include "files/console_genitore.h"
+
+namespace compattatore {
+
+void usa_console_genitore() {}
+
+}  // namespace compattatore
