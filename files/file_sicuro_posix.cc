@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -155,59 +156,52 @@ struct passi_posix {
     return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   }
   static std::string motivo_cartella() { return motivo_di_sistema(EISDIR); }
-  static std::string motivo_errore() { return motivo_di_sistema(errno); }
-
-  // The new file of `s` moved over its target; errno on failure.
-  static bool sposta_nuovo(const sostituzione& s) {
-    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0) {
-      errno = EIO;
-      return false;
-    }
-    return ::rename(s.nuovo->nome().c_str(), s.file.c_str()) == 0;
+  // The new file of `s` moved over its target; the system's reason when it
+  // cannot be.
+  static std::optional<std::string> sposta_nuovo(const sostituzione& s) {
+    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0)
+      return motivo_di_sistema(EIO);
+    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return motivo_di_sistema(errno);
+    return std::nullopt;
   }
 
-  // Moves the new file over the target; errno on failure. The earlier file
-  // keeps a second name where the file system allows: the target then never
-  // goes missing, and the earlier content is neither moved nor flushed to disk
-  // only to be deleted.
-  static bool metti_al_posto(sostituzione& s, bool tenere) {
+  static std::optional<std::string> in_posizione(sostituzione& s) {
+    s.nuovo->dimentica();
+    s.al_suo_posto = true;
+    return std::nullopt;
+  }
+
+  // Moves the new file over the target; the system's reason on failure, the
+  // target as it was. The earlier file keeps a second name where the file
+  // system allows: the target then never goes missing, and the earlier
+  // content is neither moved nor flushed to disk only to be deleted.
+  static std::optional<std::string> metti_al_posto(sostituzione& s, bool tenere) {
+    // Nothing can fail after the last one: its earlier file may go at once.
     if (!tenere) {
-      // Nothing can fail after this one: the earlier file may go at once.
-      if (!sposta_nuovo(s)) return false;
-      s.nuovo->dimentica();
-      s.al_suo_posto = true;
-      return true;
+      if (const std::optional<std::string> motivo = sposta_nuovo(s)) return motivo;
+      return in_posizione(s);
     }
     if (esiste(s.file)) {
       auto copia = std::make_unique<secondo_nome>();
       if (copia->crea(s.file)) {
-        if (!sposta_nuovo(s)) {
-          const int numero = errno;
-          copia.reset();
-          errno = numero;
-          return false;
-        }
+        // On failure the second name goes with `copia`.
+        if (const std::optional<std::string> motivo = sposta_nuovo(s)) return motivo;
         s.copia = std::move(copia);
-        s.nuovo->dimentica();
-        s.al_suo_posto = true;
-        return true;
+        return in_posizione(s);
       }
       s.vecchio = std::make_unique<temporaneo>(s.file);
       if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
+        const std::string motivo = motivo_di_sistema(errno);
         s.vecchio.reset();
-        return false;
+        return motivo;
       }
     }
-    if (!sposta_nuovo(s)) {
-      const int numero = errno;
+    if (const std::optional<std::string> motivo = sposta_nuovo(s)) {
       if (s.vecchio && ::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0)
         s.vecchio->dimentica();
-      errno = numero;
-      return false;
+      return motivo;
     }
-    s.nuovo->dimentica();
-    s.al_suo_posto = true;
-    return true;
+    return in_posizione(s);
   }
 
   // Puts the earlier file back over a target already replaced.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "files/file_sicuro.h"
 #include "files/motivo_win32.h"
@@ -150,39 +151,34 @@ struct passi_win32 {
     return compattatore::cartella_al_posto(file);
   }
   static std::string motivo_cartella() { return compattatore::motivo_cartella(); }
-  static std::string motivo_errore() { return motivo_win32(::GetLastError()); }
-
-  // Moves the new file over the target, the earlier one aside first while
-  // it is to be kept; the last error is set on failure.
-  // The new file of `s` moved over its target; the last error on failure.
-  static bool sposta_nuovo(const sostituzione& s) {
-    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0) {
-      ::SetLastError(ERROR_WRITE_FAULT);
-      return false;
-    }
-    return sposta(s.nuovo->nome(), s.file);
+  // The new file of `s` moved over its target; Windows' reason when it
+  // cannot be.
+  static std::optional<std::string> sposta_nuovo(const sostituzione& s) {
+    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0)
+      return motivo_win32(ERROR_WRITE_FAULT);
+    if (!sposta(s.nuovo->nome(), s.file)) return motivo_win32(::GetLastError());
+    return std::nullopt;
   }
 
-  static bool metti_al_posto(sostituzione& s, bool tenere) {
+  // Moves the new file over the target, the earlier one aside first while
+  // it is to be kept; Windows' reason on failure, the target as it was.
+  static std::optional<std::string> metti_al_posto(sostituzione& s, bool tenere) {
     if (tenere && esiste(s.file)) {
       s.vecchio = std::make_unique<temporaneo>(s.file);
       s.vecchio->chiudi();
       if (!sposta(s.file, s.vecchio->nome())) {
-        const DWORD codice = ::GetLastError();
+        const std::string motivo = motivo_win32(::GetLastError());
         s.vecchio.reset();
-        ::SetLastError(codice);
-        return false;
+        return motivo;
       }
     }
-    if (!sposta_nuovo(s)) {
-      const DWORD codice = ::GetLastError();
+    if (const std::optional<std::string> motivo = sposta_nuovo(s)) {
       if (s.vecchio && sposta(s.vecchio->nome(), s.file)) s.vecchio->dimentica();
-      ::SetLastError(codice);
-      return false;
+      return motivo;
     }
     s.nuovo->dimentica();
     s.al_suo_posto = true;
-    return true;
+    return std::nullopt;
   }
 
   // Puts the earlier file back over a target already replaced.

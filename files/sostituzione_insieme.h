@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,8 @@ namespace compattatore {
 //   cartella_al_posto(file)      a folder stands under the target's name
 //   motivo_cartella()            the reason given for that folder
 //   metti_al_posto(s, tenere)    moves the new file over the target, keeping
-//                                the earlier one while `tenere`; false on
-//                                failure, with the system's error set
-//   motivo_errore()              the system's reason for that failure
+//                                the earlier one while `tenere`; the system's
+//                                reason on failure, nothing on success
 //   rimetti(s)                   puts the earlier file back
 template <typename Passi>
 void sostituisci_tutti(const std::vector<contenuto_file>& contenuti, const std::string& insieme) {
@@ -54,10 +54,11 @@ void sostituisci_tutti(const std::vector<contenuto_file>& contenuti, const std::
     return Passi::scritti(set[a]) < Passi::scritti(set[b]);
   });
   for (std::size_t i = 0; i < ordine.size(); ++i) {
-    if (Passi::metti_al_posto(set[ordine[i]], i + 1 < ordine.size())) continue;
-    const std::string motivo = Passi::motivo_errore();
+    const std::optional<std::string> motivo =
+        Passi::metti_al_posto(set[ordine[i]], i + 1 < ordine.size());
+    if (!motivo) continue;
     for (std::size_t j = i; j-- > 0;) Passi::rimetti(set[ordine[j]]);
-    throw nessuno_cambiato(errore_file(set[ordine[i]].file, "replace", motivo));
+    throw nessuno_cambiato(errore_file(set[ordine[i]].file, "replace", *motivo));
   }
 }
 
