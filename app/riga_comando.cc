@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/compattazione.h"
+#include "app/decompilazione.h"
 #include "app/diagnostica.h"
 #include "app/scarico.h"
 #include "app/uscita.h"
@@ -37,6 +38,8 @@ const char* const piede =
     "          [--encoding utf-8|windows-1252] [--strict]\n"
     "  report  --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
     "          [--line-name NAME] [--train-number NUMBER] [--encoding utf-8|windows-1252]\n"
+    "  report  --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
+    "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
@@ -60,9 +63,15 @@ struct opzioni_copioni {
   std::string numero_treno = numero_treno_incorporato;
   std::string codifica;
 
-  void aggiungi(CLI::App& comando) {
-    comando.add_option("--line", linea, "the line script")->required()->type_name("LINE_SCRIPT");
-    comando.add_option("--train", treno, "the train script")->required()->type_name("TRAIN_SCRIPT");
+  void aggiungi(CLI::App& comando, bool richiesti = true) {
+    CLI::Option* l =
+        comando.add_option("--line", linea, "the line script")->type_name("LINE_SCRIPT");
+    CLI::Option* t =
+        comando.add_option("--train", treno, "the train script")->type_name("TRAIN_SCRIPT");
+    if (richiesti) {
+      l->required();
+      t->required();
+    }
     comando.add_option("--line-name", nome_linea, "the line name of the file names")
         ->type_name("NAME")
         ->capture_default_str();
@@ -177,6 +186,52 @@ int disegna(const opzioni_copioni& o, const std::filesystem::path& pagina, std::
   return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
 }
 
+// Decompiles the scenario of a folder of data files, writes its scripts and
+// tells whether they compile to the same bytes.
+int decompila_cartella(const std::string& dati, const std::string& nome, const std::string& numero,
+                       const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
+                       std::ostream& errori) {
+  const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  nome_valido(linea, "the line name");
+  nome_valido(treno, "the train number");
+  const auto file_linea = file_script_linea(cartella, linea);
+  const auto file_treno = file_script_treno(cartella, linea, treno);
+  for (const auto& f : {file_linea, file_treno})
+    if (!forza && std::filesystem::exists(f))
+      throw errore_uso(f.string() + " already exists; --force replaces it");
+  const file_scenario letto = leggi_scenario(dati, linea, treno);
+  const esito_decompilazione e = decompila_scenario(letto);
+  crea_cartella(cartella);
+  sostituisci_file(file_linea, e.copioni.linea);
+  sostituisci_file(file_treno, e.copioni.treno);
+  uscita << "wrote " << file_linea.string() << ", " << file_treno.string() << '\n';
+  for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
+  if (!e.identico()) {
+    errori << testo_differenze(e)
+           << "compattatore-cli: the scripts do not compile to the same data files\n";
+    return uscita_rifiuto;
+  }
+  uscita << "round trip: the scripts compile to the same bytes as the data files\n";
+  return uscita_riuscita;
+}
+
+// The page of a folder's data files, drawn through their decompiled scripts.
+int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,
+                 const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
+  const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
+  const esito_verifica v =
+      verifica(linea, treno,
+               prepara_copioni({e.file_linea, e.copioni.linea, ""},
+                               {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina));
+  const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_differenze(e);
+  errori << diagnostiche;
+  const bool pulito = v.pulito() && e.identico();
+  sostituisci_file(pagina, pagina_rapporto(v.finale, diagnostiche, !pulito));
+  uscita << "wrote " << pagina.string() << '\n';
+  return pulito ? uscita_riuscita : uscita_rifiuto;
+}
+
 int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita,
                  std::ostream& errori) {
   if (riconosci_file_dati(file) == tipo_file_dati::sconosciuto)
@@ -214,7 +269,8 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
 
   opzioni_copioni copioni;
   std::string cartella, pagina, file, forma = "json";
-  bool senza_tracciato = false, severo = false;
+  std::string dati, nome_dati, numero_dati;
+  bool senza_tracciato = false, severo = false, forza = false;
 
   CLI::App* compile = app.add_subcommand("compile", "Compile both scripts into the data files");
   copioni.aggiungi(*compile);
@@ -231,14 +287,34 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
 
   CLI::App* report =
       app.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
-  copioni.aggiungi(*report);
+  copioni.aggiungi(*report, false);
   report->add_option("--out", pagina, "the page to write")->required()->type_name("PAGE.html");
+  report->add_option("--data", dati, "draw the data files of this folder instead of scripts")
+      ->type_name("FOLDER")
+      ->excludes("--line")
+      ->excludes("--train")
+      ->excludes("--encoding");
 
   CLI::App* dump = app.add_subcommand("dump", "Decode a data file into named fields");
   dump->add_option("FILE", file, "the data file")->required();
   dump->add_option("--format", forma, "json or csv")
       ->check(CLI::IsMember({"json", "csv"}))
       ->capture_default_str();
+
+  CLI::App* decompile = app.add_subcommand(
+      "decompile", "Write the scripts of a scenario's data files, proven by compiling them");
+  decompile->add_option("--data", dati, "the folder of the data files")
+      ->required()
+      ->type_name("FOLDER");
+  decompile->add_option("--line-name", nome_dati, "the line name, when the folder holds more")
+      ->type_name("NAME");
+  decompile
+      ->add_option("--train-number", numero_dati, "the train number, when the folder holds more")
+      ->type_name("NUMBER");
+  decompile->add_option("--out", cartella, "the folder of the scripts")
+      ->required()
+      ->type_name("FOLDER");
+  decompile->add_flag("--force", forza, "replace scripts already in FOLDER");
 
   CLI::App* scripts = app.add_subcommand("scripts", "Write the built-in scripts, to start from");
   scripts->add_option("--out", cartella, "the folder of the scripts")
@@ -267,6 +343,13 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
       "(route cells). A file off its layout prints nothing but its byte offset and what was\n"
       "expected there.\n"
       "Exit status: 0 decoded, 1 the file does not decode, 2 usage error or an unreadable file.");
+  decompile->footer(
+      "\nReads NAME_linea.dat (when present; without it the scripts are for\n"
+      "--no-track-plan), NAME_NUMBER.sim and NAME_NUMBER.dat, writes NAME_linea.txt and\n"
+      "NAME_NUMBER-.txt, then compiles them in memory and compares the bytes.\n"
+      "Exit status: 0 the scripts give the same bytes, 1 they do not (each differing field is\n"
+      "told) or a data file does not decode (nothing written), 2 usage error, a script already\n"
+      "there without --force, or a file that cannot be read or written.");
   scripts->footer("\nExit status: 0 written, 2 usage error or a file that cannot be written.");
 
   // An unknown command is told as such, before any complaint about options.
@@ -301,13 +384,27 @@ int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream&
   try {
     if (compile->parsed()) return compila(copioni, cartella, senza_tracciato, uscita, errori);
     if (check->parsed()) return controlla(copioni, severo, errori);
+    if (report->parsed() && !dati.empty())
+      return disegna_dati(dati, report->count("--line-name") ? copioni.nome_linea : "",
+                          report->count("--train-number") ? copioni.numero_treno : "", pagina,
+                          uscita, errori);
+    if (report->parsed() && (copioni.linea.empty() || copioni.treno.empty()))
+      throw errore_uso("report needs --line and --train, or --data");
     if (report->parsed()) return disegna(copioni, pagina, uscita, errori);
+    if (decompile->parsed())
+      return decompila_cartella(dati, nome_dati, numero_dati, cartella, forza, uscita, errori);
     if (dump->parsed()) return scarica_file(file, forma, uscita, errori);
     if (scripts->parsed()) return scrivi_copioni(cartella, uscita);
   } catch (const errore_uso& e) {
     errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
+  } catch (const errore_cartella_dati& e) {
+    errori << "compattatore-cli: " << e.what() << '\n';
   } catch (const errore_file& e) {
     errori << "compattatore-cli: " << e.what() << '\n';
+  } catch (const errore_file_dati& e) {
+    // Nothing is written for a file that does not decode.
+    errori << "compattatore-cli: " << e.what() << '\n';
+    return uscita_rifiuto;
   }
   return uscita_errore;
 }

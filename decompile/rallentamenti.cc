@@ -1,0 +1,145 @@
+// Slowdowns from their start, end, warning and marker cells, and the
+// abatement rows: the abatement points that the completion pass adds are
+// told apart by running the pass again.
+
+#include <set>
+
+#include "compact/completamento.h"
+#include "decompile/oggetti_treno.h"
+
+namespace compattatore {
+namespace {
+
+constexpr std::int64_t celle_avviso = 24;  // the warning stands 1200 m, 24 cells, before the start
+
+const cella* in(const lavoro_decompilazione& l, std::int64_t c) {
+  return c >= 0 && c < static_cast<std::int64_t>(l.celle.size())
+             ? &l.celle[static_cast<std::size_t>(c)]
+             : nullptr;
+}
+
+bool di_tipo(const lavoro_decompilazione& l, std::int64_t c, tipo_oggetto t) {
+  const cella* cl = in(l, c);
+  return cl && cl->tipo_cella == t;
+}
+
+// The end cell of the slowdown starting in cell s: the first end cell after
+// it with the same values not taken by an earlier start; s itself when the
+// start covered its end.
+std::int64_t fine_di(const lavoro_decompilazione& l, std::int64_t s,
+                     std::set<std::int64_t>& prese) {
+  const cella& inizio = l.celle[static_cast<std::size_t>(s)];
+  for (std::int64_t c = s + 1; c < static_cast<std::int64_t>(l.celle.size()); ++c) {
+    const cella& f = l.celle[static_cast<std::size_t>(c)];
+    if (f.tipo_cella == tipo_oggetto::fine_rallentamento && !prese.count(c) &&
+        f.valore1 == inizio.valore1 && f.valore2 == inizio.valore2 && f.valore3 == inizio.valore3) {
+      prese.insert(c);
+      return c;
+    }
+  }
+  return s;
+}
+
+bool con_marcatori(const lavoro_decompilazione& l, std::int64_t t) {
+  for (int i = 0; i <= 3; ++i) {
+    const cella* m = in(l, t - i);
+    if (!m || m->tipo_cella != tipo_oggetto::preavviso_rallentamento || m->valore1 != i + 1)
+      return false;
+  }
+  return true;
+}
+
+riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<std::int64_t>& fini) {
+  const cella& inizio = l.celle[static_cast<std::size_t>(s)];
+  const std::int64_t e = fine_di(l, s, fini);
+  std::int64_t x = posizione_oggetto(s);
+  const bool avviso = di_tipo(l, s - celle_avviso, tipo_oggetto::avviso_rallentamento);
+  // A start in cell 31 has its warning only when it lies past 1500 m.
+  if (avviso && x == 1500) x += 10;
+  if (x > 1500 && !avviso)
+    l.manca("the slowdown starting in cell " + std::to_string(s) + " has no warning cell");
+  const std::int64_t t = s - celle_avviso - 1;
+  const bool marcatori = x > 1500 && con_marcatori(l, t);
+  // The second value is written only when it is not 0; the markers keep it
+  // as 1 to 4 even when its low 16 bits are 0.
+  std::int64_t d_v = inizio.valore2;
+  if (d_v == 0 && marcatori && l.celle[static_cast<std::size_t>(t)].valore2 == 1) d_v = 65536;
+  return riga_numeri("rallentamento", {x, inizio.valore1, posizione_cella(e - s), inizio.valore3,
+                                       marcatori ? 1 : 0, d_v});
+}
+
+// The cells as the reader left them for the completion pass when the points
+// of `aggiunti` are the pass's own: those cells are free again, a mountain
+// marker where a mountain left one.
+std::vector<cella> prima_del_completamento(const lavoro_decompilazione& l,
+                                           const std::set<std::int64_t>& aggiunti) {
+  std::vector<cella> celle = l.celle;
+  for (std::int64_t c : aggiunti) {
+    cella& cl = celle[static_cast<std::size_t>(c)];
+    cl.tipo_cella = l.segno_montagna[static_cast<std::size_t>(c)] ? tipo_oggetto::segno_montagna
+                                                                  : tipo_oggetto::vuota;
+    cl.valore1 = 0;
+  }
+  return celle;
+}
+
+std::vector<cella> completate(const lavoro_decompilazione& l,
+                              const std::set<std::int64_t>& aggiunti) {
+  scenario s;
+  s.percorso = prima_del_completamento(l, aggiunti);
+  completa_abbattimenti(s);
+  return std::move(s.percorso);
+}
+
+// The points of value 180 that the completion pass adds by itself. Every
+// such point starts as the pass's own; one that the pass, run again, does not
+// place becomes a row of the script, until the pass gives the cells back.
+std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
+  std::set<std::int64_t> aggiunti;
+  for (std::size_t c = 0; c < l.celle.size(); ++c)
+    if (l.celle[c].tipo_cella == tipo_oggetto::abbattimento && l.celle[c].valore1 == 180)
+      aggiunti.insert(static_cast<std::int64_t>(c));
+  while (true) {
+    const std::vector<cella> dopo = completate(l, aggiunti);
+    if (dopo == l.celle) return aggiunti;
+    std::set<std::int64_t> non_messi;
+    for (std::int64_t c : aggiunti)
+      if (dopo[static_cast<std::size_t>(c)] != l.celle[static_cast<std::size_t>(c)])
+        non_messi.insert(c);
+    if (non_messi.empty()) break;
+    for (std::int64_t c : non_messi) aggiunti.erase(c);
+  }
+  l.manca(
+      "the completion pass, run again on these cells, does not give back their abatement "
+      "points");
+  return {};
+}
+
+}  // namespace
+
+std::vector<riga_copione> rallentamenti(lavoro_decompilazione& l) {
+  std::vector<riga_copione> righe;
+  std::set<std::int64_t> fini;
+  for (std::size_t c = 0; c < l.celle.size(); ++c)
+    if (l.celle[c].tipo_cella == tipo_oggetto::inizio_rallentamento)
+      righe.push_back(rallentamento(l, static_cast<std::int64_t>(c), fini));
+  return righe;
+}
+
+std::vector<riga_copione> abbattimenti(lavoro_decompilazione& l) {
+  const std::set<std::int64_t> aggiunti = punti_del_completamento(l);
+  std::vector<riga_copione> righe;
+  for (std::size_t i = 0; i < l.celle.size(); ++i) {
+    const cella& c = l.celle[i];
+    const auto indice = static_cast<std::int64_t>(i);
+    if (c.tipo_cella == tipo_oggetto::abbattimento_senza_valore)
+      righe.push_back(riga_numeri("abbattimento", {posizione_cella(indice), 0}));
+    // A value above 0 is kept in its low 16 bits.
+    if (c.tipo_cella == tipo_oggetto::abbattimento && !aggiunti.count(indice))
+      righe.push_back(riga_numeri("abbattimento", {posizione_cella(indice),
+                                                   c.valore1 > 0 ? c.valore1 : c.valore1 + 65536}));
+  }
+  return righe;
+}
+
+}  // namespace compattatore
