@@ -114,6 +114,8 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
   s.nome_linea = f.nome_linea;
   s.numero_treno = f.numero_treno;
   const esito_compattazione esito = compatta(s, profilo ? 1 : 0, copioni.linea, copioni.treno);
+  for (const stato_registrato& stato : s.stati_registrati)
+    e.rifiuti.push_back(diagnostica(stato, e.file_treno));
   if (!copioni.errori.empty())
     e.senza_dati = diagnostica(copioni.errori.front(), "error");
   else if (esito.avviso != 0)
@@ -128,6 +130,9 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
 std::string testo_differenze(const esito_decompilazione& e) {
   if (!e.senza_dati.empty()) return "the scripts compile to no data file: " + e.senza_dati + "\n";
   std::string testo;
+  // A refused row explains much of what follows it.
+  if (!e.identico())
+    for (const std::string& r : e.rifiuti) testo += r + "\n";
   for (const differenze_nel_file& d : e.differenze) {
     for (const differenza_dati& x : d.differenze.prime)
       testo += d.file + ": byte " + std::to_string(x.byte) + ": " + x.dove + ": the file holds " +

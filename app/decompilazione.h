@@ -60,6 +60,8 @@ struct esito_decompilazione {
   // Why the scripts compile to no data file at all, when they do not.
   std::string senza_dati;
   std::vector<differenze_nel_file> differenze;  // only the files that differ
+  // The rows of the scripts that the compile refused, as diagnostics.
+  std::vector<std::string> rifiuti;
 
   bool identico() const { return senza_dati.empty() && differenze.empty(); }
 };

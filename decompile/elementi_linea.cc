@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "decompile/lavoro.h"
 #include "decompile/stretti.h"
@@ -34,45 +35,84 @@ struct montagna {
   bool con_segni;
 };
 
-// Runs of one mountain type over the cells.
-std::vector<montagna> montagne(const std::vector<cella>& celle) {
-  std::vector<montagna> m;
-  for (std::size_t i = 0; i < celle.size(); ++i) {
-    const std::uint8_t t = celle[i].tipo_montagna;
-    if (t == 0) continue;
-    const auto c = static_cast<std::int64_t>(i);
-    if (!m.empty() && m.back().ultima == c - 1 && m.back().tipo == t)
-      m.back().ultima = c;
-    else
-      m.push_back({c, c, t, false});
-  }
-  return m;
-}
-
 // A mountain marker stands on every fourth cell of its mountain.
-bool cella_di_segno(const montagna& m, std::int64_t c) {
-  return (c - m.prima + 1) % 4 == 0;
+bool cella_di_segno(std::int64_t prima, std::int64_t c) {
+  return (c - prima + 1) % 4 == 0;
 }
 
-void trova_segni(lavoro_decompilazione& l, std::vector<montagna>& elenco) {
-  std::vector<bool> spiegato(l.celle.size(), false);
-  for (montagna& m : elenco) {
-    for (std::int64_t c = m.prima; c <= m.ultima; ++c)
-      if (cella_di_segno(m, c) &&
-          l.celle[static_cast<std::size_t>(c)].tipo_cella == tipo_oggetto::segno_montagna)
-        m.con_segni = true;
-    if (!m.con_segni) continue;
-    for (std::int64_t c = m.prima; c <= m.ultima; ++c)
-      if (cella_di_segno(m, c))
-        l.segno_montagna[static_cast<std::size_t>(c)] = spiegato[static_cast<std::size_t>(c)] =
-            true;
-  }
-  for (std::size_t c = 0; c < l.celle.size(); ++c)
-    if (l.celle[c].tipo_cella == tipo_oggetto::segno_montagna && !spiegato[c]) {
-      l.manca("cell " + std::to_string(c) +
-              " holds a mountain marker that no mountain row puts there");
-      return;
+// The mountains of one run of a mountain type, cells a to b. A mountain
+// with markers left one on every fourth cell, where the cell was empty then:
+// a marker out of step starts another mountain with markers, and an empty
+// cell on the step means that the mountain ended before it. Where exactly
+// it ended is left open until the next marker, which must fall on the new
+// mountain's fourth cell.
+void dividi_tratto(lavoro_decompilazione& l, std::int64_t a, std::int64_t b, std::uint8_t tipo,
+                   std::vector<montagna>& elenco) {
+  montagna m{a, b, tipo, false};
+  std::optional<std::int64_t> ultimo_segno, limite;
+  auto chiudi = [&](std::int64_t nuova_prima, bool con_segni) {
+    elenco.push_back({m.prima, nuova_prima - 1, tipo, m.con_segni});
+    m = {nuova_prima, b, tipo, con_segni};
+    limite.reset();
+  };
+  for (std::int64_t c = a; c <= b; ++c) {
+    const tipo_oggetto t = l.celle[static_cast<std::size_t>(c)].tipo_cella;
+    if (t == tipo_oggetto::vuota && m.con_segni && !limite && cella_di_segno(m.prima, c))
+      limite = c;
+    if (t != tipo_oggetto::segno_montagna) continue;
+    if (m.con_segni && !limite && cella_di_segno(m.prima, c)) {
+      ultimo_segno = c;
+      continue;
     }
+    // The earliest start that puts this marker on the fourth cell: after
+    // the last marker of the mountain before, after every empty cell that
+    // would have had a marker, no later than where the mountain before had
+    // to end.
+    std::int64_t nuova = m.con_segni ? *ultimo_segno + 1 : m.prima;
+    for (std::int64_t v = c - 4; v >= nuova; v -= 4)
+      if (l.celle[static_cast<std::size_t>(v)].tipo_cella == tipo_oggetto::vuota) {
+        nuova = v + 1;
+        break;
+      }
+    while (!cella_di_segno(nuova, c)) ++nuova;
+    if (nuova > c - 3 || (limite && nuova > *limite)) {
+      l.manca("the mountain marker of cell " + std::to_string(c) +
+              " is on no mountain's fourth cell");
+      continue;
+    }
+    if (nuova == m.prima)
+      m.con_segni = true;
+    else
+      chiudi(nuova, true);
+    ultimo_segno = c;
+  }
+  // The mountain with markers ends as early as its markers allow: a later
+  // start for the one without could fall too near the end of the route.
+  if (limite) chiudi(*ultimo_segno + 1, false);
+  elenco.push_back(m);
+}
+
+// Runs of one mountain type over the cells, each split into its mountains.
+std::vector<montagna> montagne(lavoro_decompilazione& l) {
+  std::vector<montagna> elenco;
+  const auto n = static_cast<std::int64_t>(l.celle.size());
+  for (std::int64_t a = 0; a < n;) {
+    const std::uint8_t t = l.celle[static_cast<std::size_t>(a)].tipo_montagna;
+    std::int64_t b = a;
+    while (b + 1 < n && l.celle[static_cast<std::size_t>(b + 1)].tipo_montagna == t) ++b;
+    if (t != 0) dividi_tratto(l, a, b, t, elenco);
+    a = b + 1;
+  }
+  for (const montagna& m : elenco)
+    if (m.con_segni)
+      for (std::int64_t c = m.prima; c <= m.ultima; ++c)
+        if (cella_di_segno(m.prima, c)) l.segno_montagna[static_cast<std::size_t>(c)] = true;
+  for (std::size_t c = 0; c < l.celle.size(); ++c)
+    if (l.celle[c].tipo_cella == tipo_oggetto::segno_montagna && l.celle[c].tipo_montagna == 0) {
+      l.manca("cell " + std::to_string(c) + " holds a mountain marker outside every mountain");
+      break;
+    }
+  return elenco;
 }
 
 }  // namespace
@@ -86,8 +126,7 @@ sezione_copione sezione_pendenze(lavoro_decompilazione& l) {
 
 sezione_copione sezione_montagne(lavoro_decompilazione& l) {
   sezione_copione s{"[montagne]", "", {}};
-  std::vector<montagna> elenco = montagne(l.celle);
-  trova_segni(l, elenco);
+  const std::vector<montagna> elenco = montagne(l);
   std::int64_t fine_precedente = 0;
   bool prima = true;
   for (const montagna& m : elenco) {

@@ -49,7 +49,10 @@ bool con_marcatori(const lavoro_decompilazione& l, std::int64_t t) {
   return true;
 }
 
-riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<std::int64_t>& fini) {
+// `fini` and `marcatori_presi` hold the end cells and the marker cells t
+// that earlier slowdowns took.
+riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<std::int64_t>& fini,
+                           std::set<std::int64_t>& marcatori_presi) {
   const cella& inizio = l.celle[static_cast<std::size_t>(s)];
   const std::int64_t e = fine_di(l, s, fini);
   std::int64_t x = posizione_oggetto(s);
@@ -58,13 +61,22 @@ riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<st
   if (avviso && x == 1500) x += 10;
   if (x > 1500 && !avviso)
     l.manca("the slowdown starting in cell " + std::to_string(s) + " has no warning cell");
-  const std::int64_t t = s - celle_avviso - 1;
-  const bool marcatori = x > 1500 && con_marcatori(l, t);
+  std::int64_t t = s - celle_avviso - 1;
+  bool marcatori = x > 1500 && !marcatori_presi.count(t) && con_marcatori(l, t);
+  // 25 m before the cell's position, an even start cell rounds down to
+  // itself while the markers' cell rounds down one further.
+  if (x > 1500 && !marcatori && s % 2 == 0 && !marcatori_presi.count(t - 1) &&
+      con_marcatori(l, t - 1)) {
+    x -= 25;
+    t -= 1;
+    marcatori = true;
+  }
+  if (marcatori) marcatori_presi.insert(t);
   // The second value is written only when it is not 0; the markers keep it
   // as 1 to 4 even when its low 16 bits are 0.
   std::int64_t d_v = inizio.valore2;
   if (d_v == 0 && marcatori && l.celle[static_cast<std::size_t>(t)].valore2 == 1) d_v = 65536;
-  return riga_numeri("rallentamento", {x, inizio.valore1, posizione_cella(e - s), inizio.valore3,
+  return riga_numeri("rallentamento", {x, inizio.valore1, posizione_oggetto(e) - x, inizio.valore3,
                                        marcatori ? 1 : 0, d_v});
 }
 
@@ -119,10 +131,10 @@ std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
 
 std::vector<riga_copione> rallentamenti(lavoro_decompilazione& l) {
   std::vector<riga_copione> righe;
-  std::set<std::int64_t> fini;
+  std::set<std::int64_t> fini, marcatori;
   for (std::size_t c = 0; c < l.celle.size(); ++c)
     if (l.celle[c].tipo_cella == tipo_oggetto::inizio_rallentamento)
-      righe.push_back(rallentamento(l, static_cast<std::int64_t>(c), fini));
+      righe.push_back(rallentamento(l, static_cast<std::int64_t>(c), fini, marcatori));
   return righe;
 }
 

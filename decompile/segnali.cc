@@ -16,9 +16,11 @@ std::uint8_t preavviso_segnale(std::int64_t q, int b) {
 }
 
 // The fourth value is 10 x rapp + (3 x sx + dx); the markers hold
-// 10 x (3 x sx + dx) + b in 8 bits. Of the splits that give the value, the
-// one whose markers match most of those still in the cells; the plain digit
-// split when none does better.
+// 10 x (3 x sx + dx) + b in 8 bits. The plain digit split, unless none of
+// its markers is still in the cells: then, of the splits that give the value,
+// the one whose markers match most of those there. Markers are overwritten
+// by later rows, and dense signals leave values that other splits match by
+// chance, so the plain split is kept while anything backs it.
 std::int64_t coppia_lati(const lavoro_decompilazione& l, std::int64_t c, std::int16_t valore4) {
   const std::int64_t base = valore4 - 10 * decine(valore4);
   std::int64_t migliore = base;
@@ -32,6 +34,7 @@ std::int64_t coppia_lati(const lavoro_decompilazione& l, std::int64_t c, std::in
       const std::int64_t m = c - 2 * b;
       if (m >= 0 && l.celle[static_cast<std::size_t>(m)].preavviso == preavviso_segnale(q, b)) ++n;
     }
+    if (passo == 0 && n > 0) return q;
     if (n > corrisposti) {
       corrisposti = n;
       migliore = q;
