@@ -2,6 +2,7 @@
 // abatement rows: the abatement points that the completion pass adds are
 // told apart by running the pass again.
 
+#include <optional>
 #include <set>
 
 #include "compact/completamento.h"
@@ -103,24 +104,53 @@ std::vector<cella> completate(const lavoro_decompilazione& l,
   return std::move(s.percorso);
 }
 
-// The points of value 180 that the completion pass adds by itself. Every
-// such point starts as the pass's own; one that the pass, run again, does not
-// place becomes a row of the script, until the pass gives the cells back.
+// The cells where the pass, run with `aggiunti` as its own points, does not
+// give the cells of the files.
+std::vector<std::int64_t> diverse(const lavoro_decompilazione& l,
+                                  const std::set<std::int64_t>& aggiunti) {
+  const std::vector<cella> dopo = completate(l, aggiunti);
+  std::vector<std::int64_t> d;
+  for (std::size_t c = 0; c < dopo.size(); ++c)
+    if (dopo[c] != l.celle[c]) d.push_back(static_cast<std::int64_t>(c));
+  return d;
+}
+
+// The points of value 180 that the completion pass adds by itself. First
+// every such point is taken as the pass's own, and one that the pass, run
+// again, does not place becomes a row of the script, until the pass gives
+// the cells back. A scripted point makes the pass move its own, so this can
+// keep the wrong ones; then each point, in the order the pass visits the
+// cells, is given to the pass when that leaves fewer cells wrong.
 std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
-  std::set<std::int64_t> aggiunti;
+  std::set<std::int64_t> candidati;
   for (std::size_t c = 0; c < l.celle.size(); ++c)
     if (l.celle[c].tipo_cella == tipo_oggetto::abbattimento && l.celle[c].valore1 == 180)
-      aggiunti.insert(static_cast<std::int64_t>(c));
-  while (true) {
-    const std::vector<cella> dopo = completate(l, aggiunti);
-    if (dopo == l.celle) return aggiunti;
-    std::set<std::int64_t> non_messi;
-    for (std::int64_t c : aggiunti)
-      if (dopo[static_cast<std::size_t>(c)] != l.celle[static_cast<std::size_t>(c)])
-        non_messi.insert(c);
-    if (non_messi.empty()) break;
-    for (std::int64_t c : non_messi) aggiunti.erase(c);
+      candidati.insert(static_cast<std::int64_t>(c));
+  std::set<std::int64_t> aggiunti = candidati;
+  for (;;) {
+    const std::vector<std::int64_t> sbagliate = diverse(l, aggiunti);
+    if (sbagliate.empty()) return aggiunti;
+    std::size_t tolte = 0;
+    for (std::int64_t c : sbagliate) tolte += aggiunti.erase(c);
+    if (tolte == 0) break;
   }
+  aggiunti.clear();
+  std::size_t sbagliate = diverse(l, aggiunti).size();
+  for (bool cambiato = true; cambiato && sbagliate > 0;) {
+    cambiato = false;
+    for (std::int64_t c : candidati) {
+      if (aggiunti.count(c)) continue;
+      aggiunti.insert(c);
+      const std::size_t n = diverse(l, aggiunti).size();
+      if (n < sbagliate) {
+        sbagliate = n;
+        cambiato = true;
+      } else {
+        aggiunti.erase(c);
+      }
+    }
+  }
+  if (sbagliate == 0) return aggiunti;
   l.manca(
       "the completion pass, run again on these cells, does not give back their abatement "
       "points");
