@@ -115,12 +115,31 @@ std::vector<std::int64_t> diverse(const lavoro_decompilazione& l,
   return d;
 }
 
+// How far the pass, run with `aggiunti` as its own points, gives the cells
+// of the files back: the first cell it gets wrong (the further the better)
+// and how many it gets wrong (the fewer the better).
+struct scarto {
+  std::size_t prima_sbagliata;
+  std::size_t sbagliate;
+  bool migliore_di(const scarto& altro) const {
+    return prima_sbagliata > altro.prima_sbagliata ||
+           (prima_sbagliata == altro.prima_sbagliata && sbagliate < altro.sbagliate);
+  }
+};
+
+scarto misura(const lavoro_decompilazione& l, const std::set<std::int64_t>& aggiunti) {
+  const std::vector<std::int64_t> d = diverse(l, aggiunti);
+  return {d.empty() ? l.celle.size() : static_cast<std::size_t>(d.front()), d.size()};
+}
+
 // The points of value 180 that the completion pass adds by itself. First
 // every such point is taken as the pass's own, and one that the pass, run
 // again, does not place becomes a row of the script, until the pass gives
 // the cells back. A scripted point makes the pass move its own, so this can
-// keep the wrong ones; then each point, in the order the pass visits the
-// cells, is given to the pass when that leaves fewer cells wrong.
+// keep the wrong ones. Then, from none, each point in the order of the cells
+// is given to the pass when that puts the pass's first wrong cell further
+// on: the pass works along the cells, so its points are settled from the
+// start of the route on.
 std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
   std::set<std::int64_t> candidati;
   for (std::size_t c = 0; c < l.celle.size(); ++c)
@@ -135,22 +154,22 @@ std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
     if (tolte == 0) break;
   }
   aggiunti.clear();
-  std::size_t sbagliate = diverse(l, aggiunti).size();
-  for (bool cambiato = true; cambiato && sbagliate > 0;) {
+  scarto attuale = misura(l, aggiunti);
+  for (bool cambiato = true; cambiato && attuale.sbagliate > 0;) {
     cambiato = false;
     for (std::int64_t c : candidati) {
       if (aggiunti.count(c)) continue;
       aggiunti.insert(c);
-      const std::size_t n = diverse(l, aggiunti).size();
-      if (n < sbagliate) {
-        sbagliate = n;
+      const scarto nuovo = misura(l, aggiunti);
+      if (nuovo.migliore_di(attuale)) {
+        attuale = nuovo;
         cambiato = true;
       } else {
         aggiunti.erase(c);
       }
     }
   }
-  if (sbagliate == 0) return aggiunti;
+  if (attuale.sbagliate == 0) return aggiunti;
   l.manca(
       "the completion pass, run again on these cells, does not give back their abatement "
       "points");
