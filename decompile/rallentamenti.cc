@@ -132,48 +132,62 @@ scarto misura(const lavoro_decompilazione& l, const std::set<std::int64_t>& aggi
   return {d.empty() ? l.celle.size() : static_cast<std::size_t>(d.front()), d.size()};
 }
 
-// The points of value 180 that the completion pass adds by itself. First
-// every such point is taken as the pass's own, and one that the pass, run
-// again, does not place becomes a row of the script, until the pass gives
-// the cells back. A scripted point makes the pass move its own, so this can
-// keep the wrong ones. Then, from none, each point in the order of the cells
-// is given to the pass when that puts the pass's first wrong cell further
-// on: the pass works along the cells, so its points are settled from the
-// start of the route on.
+// The points of value 180 near the first cell the pass gets wrong, one or
+// two of them turned from the pass's own to the script's or back, whichever
+// puts the pass's first wrong cell furthest on; nothing when none helps.
+std::optional<std::set<std::int64_t>> scambio_migliore(const lavoro_decompilazione& l,
+                                                       const std::set<std::int64_t>& candidati,
+                                                       const std::set<std::int64_t>& aggiunti) {
+  // A point decides the pass's choices up to 20 cells after it.
+  constexpr std::int64_t portata = 24;
+  const scarto attuale = misura(l, aggiunti);
+  const auto w = static_cast<std::int64_t>(attuale.prima_sbagliata);
+  std::vector<std::int64_t> vicini(candidati.lower_bound(w - portata),
+                                   candidati.upper_bound(w + 1));
+  std::optional<std::set<std::int64_t>> migliore;
+  scarto da_battere = attuale;
+  auto prova = [&](std::initializer_list<std::int64_t> celle) {
+    std::set<std::int64_t> p = aggiunti;
+    for (std::int64_t c : celle)
+      if (!p.erase(c)) p.insert(c);
+    const scarto m = misura(l, p);
+    if (m.migliore_di(da_battere)) {
+      da_battere = m;
+      migliore = std::move(p);
+    }
+  };
+  for (std::size_t i = 0; i < vicini.size(); ++i) {
+    prova({vicini[i]});
+    for (std::size_t j = i + 1; j < vicini.size(); ++j) prova({vicini[i], vicini[j]});
+  }
+  return migliore;
+}
+
+// The points of value 180 that the completion pass adds by itself. Every
+// such point starts as the pass's own. The pass works along the cells, so
+// they are settled from the start of the route on: at the first cell the
+// pass gets wrong, the points just before it are changed over, one or two
+// at a time, to whatever takes the pass furthest; most often that is the
+// point of the cell itself becoming a row of the script, but a scripted
+// point makes the pass move its own to the next cell, which shows up only
+// there.
 std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
   std::set<std::int64_t> candidati;
   for (std::size_t c = 0; c < l.celle.size(); ++c)
     if (l.celle[c].tipo_cella == tipo_oggetto::abbattimento && l.celle[c].valore1 == 180)
       candidati.insert(static_cast<std::int64_t>(c));
   std::set<std::int64_t> aggiunti = candidati;
-  for (;;) {
-    const std::vector<std::int64_t> sbagliate = diverse(l, aggiunti);
-    if (sbagliate.empty()) return aggiunti;
-    std::size_t tolte = 0;
-    for (std::int64_t c : sbagliate) tolte += aggiunti.erase(c);
-    if (tolte == 0) break;
-  }
-  aggiunti.clear();
-  scarto attuale = misura(l, aggiunti);
-  for (bool cambiato = true; cambiato && attuale.sbagliate > 0;) {
-    cambiato = false;
-    for (std::int64_t c : candidati) {
-      if (aggiunti.count(c)) continue;
-      aggiunti.insert(c);
-      const scarto nuovo = misura(l, aggiunti);
-      if (nuovo.migliore_di(attuale)) {
-        attuale = nuovo;
-        cambiato = true;
-      } else {
-        aggiunti.erase(c);
-      }
+  while (misura(l, aggiunti).sbagliate > 0) {
+    auto meglio = scambio_migliore(l, candidati, aggiunti);
+    if (!meglio) {
+      l.manca(
+          "the completion pass, run again on these cells, does not give back their "
+          "abatement points");
+      return {};
     }
+    aggiunti = std::move(*meglio);
   }
-  if (attuale.sbagliate == 0) return aggiunti;
-  l.manca(
-      "the completion pass, run again on these cells, does not give back their abatement "
-      "points");
-  return {};
+  return aggiunti;
 }
 
 }  // namespace
