@@ -65,9 +65,8 @@ void dividi_tratto(lavoro_decompilazione& l, std::int64_t a, std::int64_t b, std
       continue;
     }
     // The earliest start that puts this marker on the fourth cell: after
-    // the last marker of the mountain before, after every empty cell that
-    // would have had a marker, no later than where the mountain before had
-    // to end.
+    // the last marker of the mountain before, and after every empty cell
+    // that would have had a marker.
     std::int64_t nuova = m.con_segni ? *ultimo_segno + 1 : m.prima;
     for (std::int64_t v = c - 4; v >= nuova; v -= 4)
       if (l.celle[static_cast<std::size_t>(v)].tipo_cella == tipo_oggetto::vuota) {
@@ -75,11 +74,21 @@ void dividi_tratto(lavoro_decompilazione& l, std::int64_t a, std::int64_t b, std
         break;
       }
     while (!cella_di_segno(nuova, c)) ++nuova;
-    if (nuova > c - 3 || (limite && nuova > *limite)) {
+    // A marker in the first cells of a run that no mountain of the run can
+    // have left is the one before's: that mountain ran on under this one.
+    if (nuova > c - 3 && m.prima == a && !elenco.empty() && elenco.back().con_segni &&
+        elenco.back().ultima + 1 == a && cella_di_segno(elenco.back().prima, c)) {
+      elenco.back().ultima = c;
+      continue;
+    }
+    if (nuova > c - 3) {
       l.manca("the mountain marker of cell " + std::to_string(c) +
               " is on no mountain's fourth cell");
       continue;
     }
+    // A mountain with markers that had to end before an empty cell on its
+    // step is followed by one without, up to the new one.
+    if (limite && nuova > *limite) chiudi(*ultimo_segno + 1, false);
     if (nuova == m.prima)
       m.con_segni = true;
     else
