@@ -3,10 +3,13 @@
 // side. Trying each in the reader's own arithmetic tells which one drew the
 // metre, bit for bit; runs of one turn are the curve rows.
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "decompile/lavoro.h"
+#include "store/codifica_le.h"
 
 namespace compattatore {
 namespace {
@@ -79,10 +82,21 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
     return sezione;
   }
   const std::int32_t ultimo = ultimo_disegnato(*p);
+  if (ultimo < 2) {
+    l.manca("the track plan has no drawn metre after metre 1");
+    return sezione;
+  }
   const std::int64_t fine_rettifilo = std::int64_t{l.lunghezza} + 6998;
   if (ultimo < fine_rettifilo)
     l.manca("the track plan is drawn only up to metre " + std::to_string(ultimo));
 
+  // The doubles straight from the plan's bytes: a long line has millions.
+  const std::string_view xs = p->byte_doppi(coordinata_x, 2, ultimo);
+  const std::string_view ys = p->byte_doppi(coordinata_y, 2, ultimo);
+  auto punto_a = [&](std::int32_t j) {
+    const std::size_t i = static_cast<std::size_t>(j - 2) * profilo_tracciato::byte_elemento + 2;
+    return punto{prendi_doppio(xs.data() + i), prendi_doppio(ys.data() + i)};
+  };
   punto p2{p->x(0), p->y(0)}, p1{p->x(1), p->y(1)};
   int corrente = 0;
   std::int64_t inizio = 0;
@@ -91,7 +105,7 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
     std::optional<int> s = 0;
     punto pj{0, 0};
     if (j <= ultimo) {
-      pj = {p->x(j), p->y(j)};
+      pj = punto_a(j);
       s = svolta(p2, p1, pj);
       if (!s) {
         if (!segnalato)

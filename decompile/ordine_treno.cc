@@ -30,6 +30,12 @@ std::map<std::int64_t, std::optional<std::uint8_t>> marcatori_tenuti(
       tenuti[c] = tenuto;
       scritto[c] = scritto[c] || valore == tenuto;
     }
+  for (std::size_t c = 0; c < l.celle.size(); ++c)
+    if (l.celle[c].preavviso != 0 && !tenuti.count(static_cast<std::int64_t>(c))) {
+      l.manca("cell " + std::to_string(c) + " holds the approach marker " +
+              std::to_string(l.celle[c].preavviso) + " where no station or signal writes one");
+      break;
+    }
   bool segnalato = false;
   for (auto& [c, tenuto] : tenuti)
     if (!scritto[c]) {

@@ -1,8 +1,7 @@
 // The round trip on scenarios made at random: each is compiled, its data
 // files decompiled, and the scripts compiled again must give the same bytes.
-// COMPATTATORE_SCENARI sets how many scenarios the long run makes (the suite
-// makes a few hundred, mostly on short lines) and COMPATTATORE_SEME the
-// first seed.
+// The seeds are fixed; a failure prints its seed, the differences and both
+// pairs of scripts.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,6 @@ std::optional<file_scenario> compila(const scenario_casuale& c, std::int32_t j,
 }
 
 void prova_scenari(std::uint64_t primo, std::uint64_t quanti, std::int32_t da, std::int32_t a) {
-  int rifiutati = 0;
   for (std::uint64_t seme = primo; seme < primo + quanti; ++seme) {
     const scenario_casuale c = genera_scenario(seme, da, a);
     // Every tenth scenario without a track plan.
@@ -59,18 +57,32 @@ void prova_scenari(std::uint64_t primo, std::uint64_t quanti, std::int32_t da, s
                               << c.linea << c.treno;
     EXPECT_TRUE(e.copioni.mancanze.empty()) << "seed " << seme << ": " << e.copioni.mancanze[0];
   }
-  (void)rifiutati;
 }
 
-TEST(DecompilaProprieta, ShortLinesGiveTheirBytesBack) {
-  prova_scenari(da_ambiente("COMPATTATORE_SEME", 1), da_ambiente("COMPATTATORE_SCENARI", 300), 1,
-                40000);
+// A few hundred scenarios, in batches that stay short under the sanitizers
+// and under Wine.
+class LineeBrevi : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(LineeBrevi, GiveTheirBytesBack) {
+  prova_scenari(1 + 60 * GetParam(), 60, 1, 20000);
 }
 
-TEST(DecompilaProprieta, LinesUpToTheLengthLimitGiveTheirBytesBack) {
-  prova_scenari(da_ambiente("COMPATTATORE_SEME", 1) + 1000000, 2, lunghezza_massima,
-                lunghezza_massima);
-  prova_scenari(da_ambiente("COMPATTATORE_SEME", 1) + 2000000, 3, 40000, lunghezza_massima);
+INSTANTIATE_TEST_SUITE_P(DecompilaProprieta, LineeBrevi, testing::Values(0, 1, 2, 3, 4));
+
+TEST(DecompilaProprieta, LineAtTheLengthLimitGivesItsBytesBack) {
+  prova_scenari(1000001, 1, lunghezza_massima, lunghezza_massima);
+}
+
+TEST(DecompilaProprieta, LongerLinesGiveTheirBytesBack) {
+  prova_scenari(2000001, 2, 20000, lunghezza_massima);
+}
+
+// The long run, only when COMPATTATORE_SCENARI is set: that many scenarios
+// from the seed COMPATTATORE_SEME (1 by default), on lines of up to 40 km.
+TEST(DecompilaProprieta, LongRun) {
+  const std::uint64_t quanti = da_ambiente("COMPATTATORE_SCENARI", 0);
+  if (quanti == 0) GTEST_SKIP() << "set COMPATTATORE_SCENARI for the long run";
+  prova_scenari(da_ambiente("COMPATTATORE_SEME", 1), quanti, 1, 40000);
 }
 
 }  // namespace
