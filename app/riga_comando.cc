@@ -44,8 +44,9 @@ const char* const piede =
     "  scripts --out FOLDER\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
-    "Exit status: 0 done, 1 a row was refused or a data file does not decode\n"
-    "(reported as FILE:LINE:COLUMN: error: ... or with its byte offset),\n"
+    "Exit status: 0 done, 1 a row was refused, a data file does not decode or its\n"
+    "decompiled scripts do not give it back (reported as FILE:LINE:COLUMN: error: ...\n"
+    "or with its byte offset),\n"
     "2 usage error or a file that cannot be read or written.";
 
 class errore_uso : public std::runtime_error {
