@@ -24,13 +24,16 @@ namespace {
 const std::string linea_incorporata = nome_linea_incorporato;
 const std::string treno_incorporato = numero_treno_incorporato;
 
-// The data files of two scripts compiled in memory, as `compile` writes them.
-file_scenario compila(const std::string& linea, const std::string& treno, std::int32_t j = 1) {
+// The data files of two scripts compiled in memory, as `compile` writes
+// them; `stati` counts the statuses the compile recorded.
+file_scenario compila(const std::string& linea, const std::string& treno, std::int32_t j = 1,
+                      std::size_t* stati = nullptr) {
   scenario s;
   s.nome_linea = linea_incorporata;
   s.numero_treno = treno_incorporato;
   const esito_compattazione e = compatta(s, j, {"l.txt", linea, ""}, {"t.txt", treno, ""});
   EXPECT_TRUE(e.dati_pronti);
+  if (stati) *stati = s.stati_registrati.size();
   return {linea_incorporata, treno_incorporato,
           j ? std::optional<std::string>(codifica_tracciato(s)) : std::nullopt, codifica_voci(s),
           codifica_percorso(s)};
@@ -91,6 +94,49 @@ TEST(Decompila, TheBuiltInScenarioComesBackToItsBytesAndItsRows) {
     // Without a track plan the curves never reach the files.
     if (j == 0) std::erase_if(attese, [](const std::string& r) { return r.starts_with("curva"); });
     EXPECT_EQ(significato(e.copioni.linea), attese) << "track plan " << j;
+  }
+}
+
+// Rows that reach the files in ways the built-in scripts never use, each
+// given back whole by the scripts written from its files.
+TEST(Decompila, UnusualRowsComeBack) {
+  struct caso {
+    const char* nome;
+    std::string linea, treno;
+  };
+  // A line of 1 m: cells 0 to 140, so the last three are 138 to 140.
+  const std::string generale = "[generale]\r\nlunghezza percorso,  1\r\n";
+  const caso casi[] = {
+      {"rows that push the fills into the last three cells",
+       generale + "[pendenze]\r\npendenza,  0,  3\r\npendenza,  6900,  5\r\npendenza,  50,  "
+                  "7\r\npendenza,  50,  -100\r\n[fine]\r\n",
+       "[generale]\r\nvelocita,  0,  80\r\nvelocita,  6900,  100\r\nvelocita,  50,  0\r\n"
+       "velocita,  50,  30\r\naderenza,  0,  300\r\naderenza,  6900,  5\r\n[fine]\r\n"},
+      {"kilometric references with two positions alike",
+       generale + "progressiva chilometrica uno,  100,  500,  0\r\n"
+                  "progressiva chilometrica due,  100,  700,  1\r\n"
+                  "progressiva chilometrica tre,  5000,  50,  0\r\n[fine]\r\n",
+       "[generale]\r\n[fine]\r\n"},
+      {"mountains of types above 10 without markers and joined ones",
+       generale + "[montagne]\r\nmontagna,  100,  900,  -56\r\nmontagna,  900,  2000,  4\r\n"
+                  "montagna,  2100,  3000,  15\r\n[fine]\r\n",
+       "[generale]\r\n[fine]\r\n"},
+      {"signals with a raised time, odd kinds and digits", generale + "[fine]\r\n",
+       "[generale]\r\nsegnale,  1000,  2,  12,  -3,  0,  7,  1,  0,  9,  9,  50\r\n"
+       "segnale,  3000,  1,  0,  0,  0,  0,  5,  0,  0,  0,  200\r\n[fine]\r\n"},
+      {"slowdowns just past 1500 m and 25 m before their cell", generale + "[fine]\r\n",
+       "[generale]\r\nrallentamento,  1510,  40,  300,  1,  0,  0\r\n"
+       "rallentamento,  4925,  90,  25,  0,  1,  65536\r\n"
+       "abbattimento,  6000,  0\r\nabbattimento,  5500,  70000\r\n[fine]\r\n"},
+  };
+  for (const caso& c : casi) {
+    std::size_t stati = 0;
+    const file_scenario f = compila(c.linea, c.treno, 1, &stati);
+    ASSERT_EQ(stati, 0u) << c.nome << ": the compile refused a row";
+    const esito_decompilazione e = decompila_scenario(f);
+    EXPECT_TRUE(e.identico()) << c.nome << "\n"
+                              << testo_differenze(e) << e.copioni.linea << e.copioni.treno;
+    EXPECT_TRUE(e.copioni.mancanze.empty()) << c.nome;
   }
 }
 
