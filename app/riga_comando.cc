@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/compattazione.h"
+#include "app/decompilazione.h"
 #include "app/diagnostica.h"
 #include "app/nomi_scenario.h"
 #include "app/scarico.h"
@@ -39,13 +40,18 @@ const char* const piede =
     "          [--encoding utf-8|windows-1252] [--strict]\n"
     "  report  --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
     "          [--line-name NAME] [--train-number NUMBER] [--encoding utf-8|windows-1252]\n"
+    "  report  --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
+    "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
+    "  report  --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
+    "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  explain WORD\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
-    "Exit status: 0 done, 1 a row was refused or a data file does not decode\n"
-    "(reported as FILE:LINE:COLUMN: error: ... or with its byte offset),\n"
+    "Exit status: 0 done, 1 a row was refused, a data file does not decode or its\n"
+    "decompiled scripts do not give it back (reported as FILE:LINE:COLUMN: error: ...\n"
+    "or with its byte offset),\n"
     "2 usage error or a file that cannot be read or written.";
 
 class errore_uso : public std::runtime_error {
@@ -70,9 +76,15 @@ struct opzioni_copioni {
   std::string numero_treno = numero_treno_incorporato;
   std::string codifica;
 
-  void aggiungi(CLI::App& comando) {
-    comando.add_option("--line", linea, "the line script")->required()->type_name("LINE_SCRIPT");
-    comando.add_option("--train", treno, "the train script")->required()->type_name("TRAIN_SCRIPT");
+  void aggiungi(CLI::App& comando, bool richiesti = true) {
+    CLI::Option* l =
+        comando.add_option("--line", linea, "the line script")->type_name("LINE_SCRIPT");
+    CLI::Option* t =
+        comando.add_option("--train", treno, "the train script")->type_name("TRAIN_SCRIPT");
+    if (richiesti) {
+      l->required();
+      t->required();
+    }
     comando
         .add_option("--line-name", nome_linea,
                     "the line name of the file names; by default the NAME of a "
@@ -208,6 +220,52 @@ int disegna(const opzioni_copioni& o, const std::filesystem::path& pagina, std::
   return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
 }
 
+// Decompiles the scenario of a folder of data files, writes its scripts and
+// tells whether they compile to the same bytes.
+int decompila_cartella(const std::string& dati, const std::string& nome, const std::string& numero,
+                       const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
+                       std::ostream& errori) {
+  const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  nome_valido_uso(linea, "the line name");
+  nome_valido_uso(treno, "the train number");
+  const auto file_linea = file_script_linea(cartella, linea);
+  const auto file_treno = file_script_treno(cartella, linea, treno);
+  for (const auto& f : {file_linea, file_treno})
+    if (!forza && std::filesystem::exists(f))
+      throw errore_uso(f.string() + " already exists; --force replaces it");
+  const file_scenario letto = leggi_scenario(dati, linea, treno);
+  const esito_decompilazione e = decompila_scenario(letto);
+  crea_cartella(cartella);
+  sostituisci_file(file_linea, e.copioni.linea);
+  sostituisci_file(file_treno, e.copioni.treno);
+  uscita << "wrote " << file_linea.string() << ", " << file_treno.string() << '\n';
+  for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
+  if (!e.identico()) {
+    errori << testo_differenze(e)
+           << "compattatore-cli: the scripts do not compile to the same data files\n";
+    return uscita_rifiuto;
+  }
+  uscita << "round trip: the scripts compile to the same bytes as the data files\n";
+  return uscita_riuscita;
+}
+
+// The page of a folder's data files, drawn through their decompiled scripts.
+int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,
+                 const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
+  const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
+  const esito_verifica v =
+      verifica(linea, treno,
+               prepara_copioni({e.file_linea, e.copioni.linea, ""},
+                               {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina));
+  const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_differenze(e);
+  errori << diagnostiche;
+  const bool pulito = v.pulito() && e.identico();
+  sostituisci_file(pagina, pagina_rapporto(v.finale, diagnostiche, !pulito));
+  uscita << "wrote " << pagina.string() << '\n';
+  return pulito ? uscita_riuscita : uscita_rifiuto;
+}
+
 int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita,
                  std::ostream& errori) {
   if (riconosci_file_dati(file) == tipo_file_dati::sconosciuto)
@@ -268,6 +326,7 @@ class riga_comando {
     definisci_report();
     definisci_dump();
     definisci_scripts();
+    definisci_decompile();
     definisci_explain();
   }
 
@@ -282,8 +341,14 @@ class riga_comando {
       return esegui_comando(uscita, errori);
     } catch (const errore_uso& e) {
       errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
+    } catch (const errore_cartella_dati& e) {
+      errori << "compattatore-cli: " << e.what() << '\n';
     } catch (const errore_file& e) {
       errori << "compattatore-cli: " << e.what() << '\n';
+    } catch (const errore_file_dati& e) {
+      // Nothing is written for a file that does not decode.
+      errori << "compattatore-cli: " << e.what() << '\n';
+      return uscita_rifiuto;
     }
     return uscita_errore;
   }
@@ -325,8 +390,13 @@ class riga_comando {
 
   void definisci_report() {
     report_ = app_.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
-    copioni_.aggiungi(*report_);
+    copioni_.aggiungi(*report_, false);
     report_->add_option("--out", pagina_, "the page to write")->required()->type_name("PAGE.html");
+    report_->add_option("--data", dati_, "draw the data files of this folder instead of scripts")
+        ->type_name("FOLDER")
+        ->excludes("--line")
+        ->excludes("--train")
+        ->excludes("--encoding");
     report_->footer(
         "\nTrack plan, profile, speed and adhesion, stations and signals on one kilometre axis,\n"
         "and the timetable; the diagnostics of check at the top when there are any.\n"
@@ -368,6 +438,30 @@ class riga_comando {
         "is left as it is unless --force is given.\n"
         "Exit status: 0 written, 2 usage error, a script that exists or a file that cannot be\n"
         "written.");
+  }
+
+  void definisci_decompile() {
+    decompile_ = app_.add_subcommand(
+        "decompile", "Write the scripts of a scenario's data files, proven by compiling them");
+    decompile_->add_option("--data", dati_, "the folder of the data files")
+        ->required()
+        ->type_name("FOLDER");
+    decompile_->add_option("--line-name", nome_dati_, "the line name, when the folder holds more")
+        ->type_name("NAME");
+    decompile_
+        ->add_option("--train-number", numero_dati_, "the train number, when the folder holds more")
+        ->type_name("NUMBER");
+    decompile_->add_option("--out", cartella_, "the folder of the scripts")
+        ->required()
+        ->type_name("FOLDER");
+    decompile_->add_flag("--force", sovrascrivi_, "replace scripts already in FOLDER");
+    decompile_->footer(
+        "\nReads NAME_linea.dat (when present; without it the scripts are for a compile\n"
+        "without the track plan), NAME_NUMBER.sim and NAME_NUMBER.dat, writes NAME_linea.txt and\n"
+        "NAME_NUMBER-.txt, then compiles them in memory and compares the bytes.\n"
+        "Exit status: 0 the scripts give the same bytes, 1 they do not (each differing field is\n"
+        "told) or a data file does not decode (nothing written), 2 usage error, a script already\n"
+        "there without --force, or a file that cannot be read or written.");
   }
 
   void definisci_explain() {
@@ -415,12 +509,21 @@ class riga_comando {
   }
 
   int esegui_comando(std::ostream& uscita, std::ostream& errori) {
+    if (report_->parsed() && !dati_.empty())
+      return disegna_dati(dati_, report_->count("--line-name") ? copioni_.nome_linea : "",
+                          report_->count("--train-number") ? copioni_.numero_treno : "", pagina_,
+                          uscita, errori);
+    if (report_->parsed() && (copioni_.linea.empty() || copioni_.treno.empty()))
+      throw errore_uso("report needs --line and --train, or --data");
     for (CLI::App* comando : {compile_, check_, report_})
       if (comando->parsed()) uscita << copioni_.risolvi_nomi(*comando);
     if (compile_->parsed())
       return compila(copioni_, cartella_, senza_tracciato_, severo_, uscita, errori);
     if (check_->parsed()) return controlla(copioni_, severo_, errori);
     if (report_->parsed()) return disegna(copioni_, pagina_, uscita, errori);
+    if (decompile_->parsed())
+      return decompila_cartella(dati_, nome_dati_, numero_dati_, cartella_, sovrascrivi_, uscita,
+                                errori);
     if (dump_->parsed()) return scarica_file(file_, forma_, uscita, errori);
     if (scripts_->parsed())
       return scrivi_copioni(cartella_, nome_linea_, numero_treno_, sovrascrivi_, uscita);
@@ -428,9 +531,9 @@ class riga_comando {
   }
 
   CLI::App app_;
-  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *explain_;
+  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_;
   opzioni_copioni copioni_;
-  std::string cartella_, pagina_, file_, forma_ = "json", parola_;
+  std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_, nome_dati_, numero_dati_;
   std::string nome_linea_ = nome_linea_incorporato;
   std::string numero_treno_ = numero_treno_incorporato;
   bool senza_tracciato_ = false, severo_ = false, sovrascrivi_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/fuzz/verifica.h"
+#include "tests/fuzz/verifica_decompilazione.h"
 
 namespace compattatore {
 namespace {
@@ -40,6 +41,12 @@ TEST(FuzzCorpus, EveryFieldReaderInputPassesItsChecks) {
   const auto file = file_in("corpus/lettore_campi");
   ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
   for (const auto& f : file) EXPECT_EQ(fuzz::verifica_lettore(contenuto(f)), "") << f;
+}
+
+TEST(FuzzCorpus, EveryDecompileInputPassesItsChecks) {
+  const auto file = file_in("corpus/decompila");
+  ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
+  for (const auto& f : file) EXPECT_EQ(fuzz::verifica_decompilazione(contenuto(f)), "") << f;
 }
 
 }  // namespace

@@ -299,7 +299,8 @@ TEST(RigaComando, TheShortListNamesEveryOptionOfEachCommand) {
     }
     return sue;
   };
-  for (const char* comando : {"compile", "check", "report", "dump", "scripts"}) {
+  for (const char* comando :
+       {"compile", "check", "report", "dump", "scripts", "explain", "decompile"}) {
     const std::string sue = righe_di(comando);
     ASSERT_FALSE(sue.empty()) << comando;
     const std::string proprio = cli({comando, "--help"}).uscita;

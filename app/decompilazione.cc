@@ -1,0 +1,147 @@
+#include "app/decompilazione.h"
+
+#include "app/compattazione.h"
+#include "app/diagnostica.h"
+#include "app/verifica.h"
+#include "compact/decodifica.h"
+#include "compact/file_dati.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
+
+namespace compattatore {
+namespace {
+
+template <typename Decodifica>
+auto decodifica(const std::string& file, const std::string& byte, Decodifica d) {
+  try {
+    return d(byte);
+  } catch (const errore_decodifica& e) {
+    throw errore_file_dati(file, e.what());
+  }
+}
+
+std::string nome(const std::filesystem::path& p) {
+  return p.filename().string();
+}
+
+// The data files the scripts compile to, compared with the given ones.
+void confronta(const file_scenario& f, const dati_decompilazione& dati, const scenario& s,
+               esito_decompilazione& e) {
+  auto annota = [&](const std::filesystem::path& file, differenze_file d) {
+    if (d.numero > 0) e.differenze.push_back({nome(file), std::move(d)});
+  };
+  if (dati.profilo && codifica_tracciato(s) != *f.tracciato)
+    annota(file_tracciato("", f.nome_linea), confronta_tracciato(*dati.profilo, s.profilo));
+  if (codifica_voci(s) != f.voci)
+    annota(file_voci("", f.nome_linea, f.numero_treno), confronta_voci(dati.voci, s.voci));
+  if (codifica_percorso(s) != f.percorso)
+    annota(file_percorso("", f.nome_linea, f.numero_treno),
+           confronta_percorso(dati.percorso, s.percorso));
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
+                                                   const std::string& nome_linea,
+                                                   const std::string& numero_treno) {
+  if (!nome_linea.empty() && !numero_treno.empty()) return {nome_linea, numero_treno};
+  std::vector<std::pair<std::string, std::string>> trovati;
+  std::error_code ec;
+  for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
+    const std::string n = nome(voce.path());
+    if (voce.path().extension() != ".sim") continue;
+    const std::string radice = n.substr(0, n.size() - 4);
+    std::string linea, treno;
+    if (!nome_linea.empty()) {
+      if (radice.rfind(nome_linea + "_", 0) != 0) continue;
+      linea = nome_linea;
+      treno = radice.substr(nome_linea.size() + 1);
+    } else {
+      const std::size_t trattino = radice.rfind('_');
+      if (trattino == std::string::npos) continue;
+      linea = radice.substr(0, trattino);
+      treno = radice.substr(trattino + 1);
+      if (!numero_treno.empty() && treno != numero_treno) continue;
+    }
+    trovati.emplace_back(linea, treno);
+  }
+  if (ec)
+    throw errore_cartella_dati(cartella.string() + ": cannot list the folder: " + ec.message());
+  if (trovati.empty())
+    throw errore_cartella_dati(cartella.string() + ": no NAME_NUMBER.sim file of a scenario");
+  if (trovati.size() > 1) {
+    std::string elenco;
+    for (const auto& [l, t] : trovati) elenco += " " + l + "_" + t + ".sim";
+    throw errore_cartella_dati(cartella.string() + ": more than one scenario (" + elenco.substr(1) +
+                               "); choose one with --line-name and --train-number");
+  }
+  return trovati.front();
+}
+
+file_scenario leggi_scenario(const std::filesystem::path& cartella, const std::string& nome_linea,
+                             const std::string& numero_treno) {
+  auto leggi = [](const std::filesystem::path& file) {
+    std::optional<std::string> byte = leggi_file(file);
+    if (!byte) throw errore_file(file, "read", "no such file");
+    return *byte;
+  };
+  return {nome_linea, numero_treno, leggi_file(file_tracciato(cartella, nome_linea)),
+          leggi(file_voci(cartella, nome_linea, numero_treno)),
+          leggi(file_percorso(cartella, nome_linea, numero_treno))};
+}
+
+esito_decompilazione decompila_scenario(const file_scenario& f) {
+  dati_decompilazione dati{f.nome_linea, f.numero_treno, {}, {}, nullptr};
+  std::optional<profilo_tracciato> profilo;
+  if (f.tracciato)
+    profilo =
+        decodifica(nome(file_tracciato("", f.nome_linea)), *f.tracciato, decodifica_tracciato);
+  dati.voci =
+      decodifica(nome(file_voci("", f.nome_linea, f.numero_treno)), f.voci, decodifica_voci);
+  dati.percorso = decodifica(nome(file_percorso("", f.nome_linea, f.numero_treno)), f.percorso,
+                             decodifica_percorso);
+  if (profilo) dati.profilo = &*profilo;
+
+  esito_decompilazione e;
+  e.copioni = decompila(dati);
+  e.file_linea = nome(file_script_linea("", f.nome_linea));
+  e.file_treno = nome(file_script_treno("", f.nome_linea, f.numero_treno));
+  // The scripts are read as `compile` reads an author's files.
+  const copioni_autore copioni =
+      prepara_copioni({e.file_linea, e.copioni.linea, ""}, {e.file_treno, e.copioni.treno, ""},
+                      codifica_copione::indovina);
+  scenario s;
+  s.nome_linea = f.nome_linea;
+  s.numero_treno = f.numero_treno;
+  const esito_compattazione esito = compatta(s, profilo ? 1 : 0, copioni.linea, copioni.treno);
+  for (const stato_registrato& stato : s.stati_registrati)
+    e.rifiuti.push_back(diagnostica(stato, e.file_treno));
+  if (!copioni.errori.empty())
+    e.senza_dati = diagnostica(copioni.errori.front(), "error");
+  else if (esito.avviso != 0)
+    e.senza_dati = avviso_fatale(esito.avviso);
+  else if (!esito.dati_pronti)
+    e.senza_dati = "the scripts give no route cells";
+  else
+    confronta(f, dati, s, e);
+  return e;
+}
+
+std::string testo_differenze(const esito_decompilazione& e) {
+  if (!e.senza_dati.empty()) return "the scripts compile to no data file: " + e.senza_dati + "\n";
+  std::string testo;
+  // A refused row explains much of what follows it.
+  if (!e.identico())
+    for (const std::string& r : e.rifiuti) testo += r + "\n";
+  for (const differenze_nel_file& d : e.differenze) {
+    for (const differenza_dati& x : d.differenze.prime)
+      testo += d.file + ": byte " + std::to_string(x.byte) + ": " + x.dove + ": the file holds " +
+               x.nel_file + ", the scripts give " + x.ottenuto + "\n";
+    if (d.differenze.numero > d.differenze.prime.size())
+      testo += d.file + ": " + std::to_string(d.differenze.numero - d.differenze.prime.size()) +
+               " more fields differ\n";
+  }
+  return testo;
+}
+
+}  // namespace compattatore
