@@ -2,7 +2,7 @@
 
 #include "compact/codice_gara.h"
 #include "compact/completamento.h"
-#include "compact/file_dati.h"
+#include "compact/file_dati_scenario.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 
@@ -31,16 +31,15 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
 
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
   // The three files are one set for the simulator: all are replaced, or on
-  // any failure none is.
-  // Each file is encoded straight into its temporary file as it is written.
+  // any failure none is. Each file is encoded straight into its temporary
+  // file as it is written.
   std::vector<contenuto_file> insieme;
-  auto da = [&s](void (*produci)(const scenario&, const emetti_pezzo&)) {
-    return [produci, &s](const scrivi_pezzo& scrivi) { produci(s, scrivi); };
-  };
-  if (s.con_profilo != 0)
-    insieme.push_back({file_tracciato(cartella, s.nome_linea), da(produci_tracciato)});
-  insieme.push_back({file_voci(cartella, s.nome_linea, s.numero_treno), da(produci_voci)});
-  insieme.push_back({file_percorso(cartella, s.nome_linea, s.numero_treno), da(produci_percorso)});
+  for (const descrizione_file_dati& d : file_dati_scenario()) {
+    if (d.solo_con_tracciato && s.con_profilo == 0) continue;
+    insieme.push_back(
+        {d.percorso(cartella, s.nome_linea, s.numero_treno),
+         [&s, produci = d.produci](const scrivi_pezzo& scrivi) { produci(s, scrivi); }});
+  }
   sostituisci_insieme(insieme, "data file");
 }
 

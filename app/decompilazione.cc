@@ -49,7 +49,7 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
   std::error_code ec;
   for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
     const std::string n = nome(voce.path());
-    if (voce.path().extension() != ".sim") continue;
+    if (voce.path().extension() != coda_dati_voci) continue;
     const std::string radice = n.substr(0, n.size() - 4);
     std::string linea, treno;
     if (!nome_linea.empty()) {
@@ -71,7 +71,7 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
     throw errore_cartella_dati(cartella.string() + ": no NAME_NUMBER.sim file of a scenario");
   if (trovati.size() > 1) {
     std::string elenco;
-    for (const auto& [l, t] : trovati) elenco += " " + l + "_" + t + ".sim";
+    for (const auto& [l, t] : trovati) elenco += " " + file_voci("", l, t).string();
     throw errore_cartella_dati(cartella.string() + ": more than one scenario (" + elenco.substr(1) +
                                "); choose one with --line-name and --train-number");
   }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "files/nomi_file.h"
+
 namespace compattatore {
 namespace {
 
@@ -38,9 +40,10 @@ std::string nome_valido(const std::string& nome, const std::string& opzione) {
 
 nomi_dai_file nomi_dai_copioni(const std::string& file_linea, const std::string& file_treno) {
   nomi_dai_file nomi;
-  if (const auto linea = prima_di(nome_file(file_linea), "_linea.txt"); linea && valido(*linea))
+  if (const auto linea = prima_di(nome_file(file_linea), std::string(coda_script_linea));
+      linea && valido(*linea))
     nomi.nome_linea = linea;
-  const auto treno = prima_di(nome_file(file_treno), "-.txt");
+  const auto treno = prima_di(nome_file(file_treno), std::string(coda_script_treno));
   const std::size_t separatore = treno ? treno->rfind('_') : std::string::npos;
   if (separatore != std::string::npos && separatore > 0 && separatore + 1 < treno->size()) {
     const std::string linea = treno->substr(0, separatore);

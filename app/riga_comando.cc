@@ -268,10 +268,8 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
 
 int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita,
                  std::ostream& errori) {
-  if (riconosci_file_dati(file) == tipo_file_dati::sconosciuto)
-    throw errore_uso("'" + file +
-                     "' is no data file: expected NAME_linea.dat, NAME_NUMBER.sim or "
-                     "NAME_NUMBER.dat");
+  if (!file_dati_di(file))
+    throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
   const std::string byte = leggi_copione(file);
   try {
     uscita << scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);

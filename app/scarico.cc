@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compact/decodifica.h"
+#include "compact/file_dati_scenario.h"
 #include "reader/lingua.h"
 #include "store/scenario.h"
 #include "store/windows1252.h"
@@ -169,9 +170,10 @@ class documento_json {
 
 }  // namespace
 
-std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {
+std::string scarica(const descrizione_file_dati& file, std::string_view nome_file,
+                    std::string_view byte, formato_scarico formato) {
   const std::string nome = std::filesystem::path(std::string(nome_file)).filename().string();
-  switch (riconosci_file_dati(nome_file)) {
+  switch (file.tipo) {
     case tipo_file_dati::percorso: {
       const std::vector<cella> celle = decodifica_percorso(byte);
       if (formato == formato_scarico::csv) {
@@ -179,7 +181,7 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         for (std::size_t i = 0; i < celle.size(); ++i) t += record_csv(cella_json(i, celle[i]));
         return t;
       }
-      documento_json d(nome, "route cells", "cells");
+      documento_json d(nome, file.nome, file.record);
       for (std::size_t i = 0; i < celle.size(); ++i)
         d.aggiungi(con_colonne(cella_json(i, celle[i]), parte_store::cella,
                                static_cast<int>(celle[i].tipo_cella), "", 0));
@@ -192,7 +194,7 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         for (int r = 0; r < numero_voci; ++r) t += record_csv(voce_json(r, voci[r]));
         return t;
       }
-      documento_json d(nome, "item table", "rows");
+      documento_json d(nome, file.nome, file.record);
       for (int r = 0; r < numero_voci; ++r)
         d.aggiungi(
             con_colonne(voce_json(r, voci[r]), parte_store::voce, -1, ruolo_voce(r, voci[r]), r));
@@ -210,7 +212,7 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
         }
         return t;
       }
-      documento_json d(nome, "track plan", "points");
+      documento_json d(nome, file.nome, file.record);
       for (std::int32_t m = 0; m < p.metri(); ++m) {
         const valore_profilo& x = p.at(m, coordinata_x);
         const valore_profilo& y = p.at(m, coordinata_y);
@@ -225,9 +227,13 @@ std::string scarica(std::string_view nome_file, std::string_view byte, formato_s
     case tipo_file_dati::sconosciuto:
       break;
   }
-  throw std::invalid_argument("'" + nome +
-                              "' is no data file: expected NAME_linea.dat, NAME_NUMBER.sim or "
-                              "NAME_NUMBER.dat");
+  return "";
+}
+
+std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {
+  const descrizione_file_dati* file = file_dati_di(nome_file);
+  if (!file) throw errore_decodifica(0, "the name of a data file, " + modelli_nomi_file_dati());
+  return scarica(*file, nome_file, byte, formato);
 }
 
 }  // namespace compattatore

@@ -13,8 +13,7 @@ enum class formato_scarico { json, csv };
 
 // The decoded text of a data file named nome_file (its kind is told by the
 // name) holding byte. Throws errore_decodifica (compact/decodifica.h) when
-// the bytes do not follow the layout, std::invalid_argument when the name
-// is no data file's.
+// the bytes do not follow the layout or the name is no data file's.
 std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato);
 
 }  // namespace compattatore

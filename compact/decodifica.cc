@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "compact/file_dati.h"
 #include "store/codifica_le.h"
 
 namespace compattatore {
 namespace {
-
-constexpr std::size_t dimensione_cella = 15;
-constexpr std::size_t parte_fissa_voce = 34;
 
 // A cursor over the file's bytes; every read checks that its bytes are there
 // and names the field it was reading when they are not.
@@ -63,19 +61,6 @@ errore_decodifica::errore_decodifica(std::size_t offset, const std::string& atte
       offset_(offset),
       atteso_(atteso) {}
 
-tipo_file_dati riconosci_file_dati(std::string_view nome_file) {
-  const std::size_t barra = nome_file.find_last_of("/\\");
-  if (barra != std::string_view::npos) nome_file.remove_prefix(barra + 1);
-  auto finisce = [&](std::string_view coda) {
-    return nome_file.size() > coda.size() &&
-           nome_file.substr(nome_file.size() - coda.size()) == coda;
-  };
-  if (finisce("_linea.dat")) return tipo_file_dati::tracciato;
-  if (finisce(".sim")) return tipo_file_dati::voci;
-  if (finisce(".dat")) return tipo_file_dati::percorso;
-  return tipo_file_dati::sconosciuto;
-}
-
 std::string_view nome_tipo_cella(std::uint8_t codice) {
   switch (static_cast<tipo_oggetto>(codice)) {
     case tipo_oggetto::vuota:
@@ -109,12 +94,12 @@ std::string_view nome_tipo_cella(std::uint8_t codice) {
 std::vector<cella> decodifica_percorso(std::string_view byte) {
   if (byte.empty())
     throw errore_decodifica(0, "at least one 15-byte route cell, found an empty file");
-  if (byte.size() % dimensione_cella != 0)
-    throw errore_decodifica(byte.size() - byte.size() % dimensione_cella,
-                            "a whole 15-byte route cell, found " +
-                                std::to_string(byte.size() % dimensione_cella) + " bytes");
+  if (byte.size() % byte_cella != 0)
+    throw errore_decodifica(
+        byte.size() - byte.size() % byte_cella,
+        "a whole 15-byte route cell, found " + std::to_string(byte.size() % byte_cella) + " bytes");
   std::vector<cella> celle;
-  celle.reserve(byte.size() / dimensione_cella);
+  celle.reserve(byte.size() / byte_cella);
   lettore_byte l(byte);
   while (!l.finito()) {
     const std::string n = "cell " + std::to_string(celle.size());
@@ -159,10 +144,10 @@ std::array<voce, numero_voci> decodifica_voci(std::string_view byte) {
                                                 ", found " + std::to_string(lunghezza));
     // The text and the fixed fields after it must all be there: a length
     // running past the end is told at the length, where the fault lies.
-    if (l.rimasti() < lunghezza + (parte_fissa_voce - 16))
+    if (l.rimasti() < lunghezza + byte_voce_dopo_il_testo)
       throw errore_decodifica(
           at_lunghezza,
-          "a text length for " + n + " that leaves its " + std::to_string(parte_fissa_voce - 16) +
+          "a text length for " + n + " that leaves its " + std::to_string(byte_voce_dopo_il_testo) +
               " closing bytes in the file: " + std::to_string(lunghezza) +
               " text bytes, but only " + std::to_string(l.rimasti()) + " bytes follow");
     v.testo = l.testo(lunghezza, "testo of " + n);

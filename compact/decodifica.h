@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compact/file_dati_scenario.h"
 #include "store/cella.h"
 #include "store/profilo.h"
 #include "store/voce.h"
@@ -29,11 +30,6 @@ class errore_decodifica : public std::runtime_error {
   std::size_t offset_;
   std::string atteso_;
 };
-
-// The kinds of data file, told apart by their names: NAME_linea.dat is the
-// track plan, NAME_NUMBER.sim the item table, NAME_NUMBER.dat the route cells.
-enum class tipo_file_dati { tracciato, voci, percorso, sconosciuto };
-tipo_file_dati riconosci_file_dati(std::string_view nome_file);
 
 // Each throws errore_decodifica for bytes that do not follow the layout.
 // Route cells: a whole number of 15-byte records, at least one, each with a

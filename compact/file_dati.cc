@@ -20,17 +20,6 @@ constexpr std::size_t dimensione_intero = dimensione_tipo + 2;
 constexpr std::size_t dimensione_doppio = dimensione_tipo + 8;
 static_assert(dimensione_vuoto == 2 && dimensione_intero == 4 && dimensione_doppio == 10);
 
-// Item row: categoria u8, valore_a i32, valore_b i32, valore_c i32, opzione u8,
-// text length u16, the text bytes, intero1..intero5 i16, byte1..byte4 u8,
-// valore_d i32. Only the text varies in size.
-constexpr std::size_t parte_fissa_voce = 1 + 4 + 4 + 4 + 1 + 2 + 5 * 2 + 4 * 1 + 4;
-static_assert(parte_fissa_voce == 34);
-
-// Route cell: tipo_cella u8, valore1..valore4 i16, then tempo_segnale,
-// preavviso, tipo_montagna, velocita_limite, pendenza, aderenza u8.
-constexpr std::size_t dimensione_cella = 1 + 4 * 2 + 6 * 1;
-static_assert(dimensione_cella == 15);
-
 // Pieces this large reach the file as they are, without another copy (the
 // writer gathers only smaller ones); a smaller file takes a buffer of its own
 // size. The track plan's doubles need no buffer at all, so the others stay
@@ -40,7 +29,7 @@ constexpr std::size_t dimensione_pezzo = std::size_t{64} << 10;
 // A buffer handed over whenever the next record might not fit.
 class pezzi {
  public:
-  pezzi(const emetti_pezzo& emetti, std::size_t al_massimo)
+  pezzi(const scrivi_pezzo& emetti, std::size_t al_massimo)
       : emetti_(emetti),
         capienza_(std::clamp<std::size_t>(al_massimo, 64, dimensione_pezzo)),
         memoria_(new char[capienza_]),
@@ -58,7 +47,7 @@ class pezzi {
   }
 
  private:
-  const emetti_pezzo& emetti_;
+  const scrivi_pezzo& emetti_;
   std::size_t capienza_;
   std::unique_ptr<char[]> memoria_;
   char* p_;
@@ -81,7 +70,7 @@ char* metti_elemento(char* p, tipo_valore tipo, double valore) {
   throw std::invalid_argument("track plan element of an unknown type");
 }
 
-std::string raccogli(void (*produci)(const scenario&, const emetti_pezzo&), const scenario& s) {
+std::string raccogli(void (*produci)(const scenario&, const scrivi_pezzo&), const scenario& s) {
   std::string tutto;
   produci(s, [&](std::string_view pezzo) { tutto.append(pezzo); });
   return tutto;
@@ -89,7 +78,7 @@ std::string raccogli(void (*produci)(const scenario&, const emetti_pezzo&), cons
 
 }  // namespace
 
-void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
+void produci_tracciato(const scenario& s, const scrivi_pezzo& emetti) {
   const profilo_tracciato& p = s.profilo;
   if (p.metri() == 0) return;
   static_assert(profilo_tracciato::byte_elemento == dimensione_doppio);
@@ -120,15 +109,15 @@ void produci_tracciato(const scenario& s, const emetti_pezzo& emetti) {
   uscita.svuota();
 }
 
-void produci_voci(const scenario& s, const emetti_pezzo& emetti) {
+void produci_voci(const scenario& s, const scrivi_pezzo& emetti) {
   std::size_t al_massimo = 0;
-  for (const voce& v : s.voci) al_massimo += parte_fissa_voce + v.testo.size();
+  for (const voce& v : s.voci) al_massimo += byte_voce_senza_testo + v.testo.size();
   pezzi uscita(emetti, al_massimo);
   for (const voce& v : s.voci) {
     // The reader never stores a longer text: one would shift every later field.
     if (v.testo.size() > testo_massimo)
       throw std::length_error("item text longer than 32767 bytes");
-    char* p = uscita.posto(parte_fissa_voce + v.testo.size());
+    char* p = uscita.posto(byte_voce_senza_testo + v.testo.size());
     p = metti_u8(p, v.categoria);
     p = metti_i32(p, v.valore_a);
     p = metti_i32(p, v.valore_b);
@@ -153,10 +142,10 @@ void produci_voci(const scenario& s, const emetti_pezzo& emetti) {
   uscita.svuota();
 }
 
-void produci_percorso(const scenario& s, const emetti_pezzo& emetti) {
-  pezzi uscita(emetti, s.percorso.size() * dimensione_cella);
+void produci_percorso(const scenario& s, const scrivi_pezzo& emetti) {
+  pezzi uscita(emetti, s.percorso.size() * byte_cella);
   for (const cella& c : s.percorso) {
-    char* p = uscita.posto(dimensione_cella);
+    char* p = uscita.posto(byte_cella);
     p = metti_u8(p, static_cast<std::uint8_t>(c.tipo_cella));
     p = metti_i16(p, c.valore1);
     p = metti_i16(p, c.valore2);

@@ -4,22 +4,34 @@
 // hands its file over in large pieces as it encodes, so that the track plan
 // of a long line (20 MB) never has to be held whole a second time.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "files/file_sicuro.h"
 #include "store/scenario.h"
 
 namespace compattatore {
 
-// Takes the bytes of a file, piece by piece, in order.
-using emetti_pezzo = std::function<void(std::string_view pezzo)>;
+// Record sizes, for the readers of the files as for their writers.
+// Route cell: tipo_cella u8, valore1..valore4 i16, then tempo_segnale,
+// preavviso, tipo_montagna, velocita_limite, pendenza, aderenza u8.
+inline constexpr std::size_t byte_cella = 1 + 4 * 2 + 6 * 1;
+// Item row: categoria u8, valore_a, valore_b, valore_c i32, opzione u8 and
+// the text's length u16 before the text; intero1..intero5 i16, byte1..byte4
+// u8 and valore_d i32 after it.
+inline constexpr std::size_t byte_voce_prima_del_testo = 1 + 3 * 4 + 1 + 2;
+inline constexpr std::size_t byte_voce_dopo_il_testo = 5 * 2 + 4 * 1 + 4;
+inline constexpr std::size_t byte_voce_senza_testo =
+    byte_voce_prima_del_testo + byte_voce_dopo_il_testo;
+static_assert(byte_cella == 15 && byte_voce_senza_testo == 34);
 
 // Throw std::invalid_argument or std::length_error for a store that the file
 // cannot hold; pieces already handed over are then incomplete.
-void produci_tracciato(const scenario& s, const emetti_pezzo& emetti);
-void produci_voci(const scenario& s, const emetti_pezzo& emetti);
-void produci_percorso(const scenario& s, const emetti_pezzo& emetti);
+void produci_tracciato(const scenario& s, const scrivi_pezzo& emetti);
+void produci_voci(const scenario& s, const scrivi_pezzo& emetti);
+void produci_percorso(const scenario& s, const scrivi_pezzo& emetti);
 
 // The whole file at once.
 std::string codifica_tracciato(const scenario& s);

@@ -4,9 +4,28 @@
 // as given, without any normalisation.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace compattatore {
+
+// The suffix each kind of file adds after the line name (and, for the files
+// of one train, "_" and the train number).
+inline constexpr std::string_view coda_script_linea = "_linea.txt";
+inline constexpr std::string_view coda_script_treno = "-.txt";
+inline constexpr std::string_view coda_note = "_note.txt";
+inline constexpr std::string_view coda_rallentamenti = "_rallentamenti.txt";
+inline constexpr std::string_view coda_scheda_treno = "_scheda_treno.txt";
+inline constexpr std::string_view coda_dati_tracciato = "_linea.dat";
+inline constexpr std::string_view coda_dati_voci = ".sim";
+inline constexpr std::string_view coda_dati_percorso = ".dat";
+
+// A scenario's file with the given suffix: of the line alone, or of one of
+// its trains when the train number is given.
+std::filesystem::path file_di_scenario(const std::filesystem::path& cartella,
+                                       std::string_view nome_linea,
+                                       std::optional<std::string_view> numero_treno,
+                                       std::string_view coda);
 
 std::filesystem::path file_script_linea(const std::filesystem::path& cartella,
                                         std::string_view nome_linea);

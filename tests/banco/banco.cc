@@ -156,7 +156,7 @@ void scrittore(benchmark::State& stato, std::size_t quale) {
   const scenario s = compilato(scenario_massimo(), 1);
   const std::vector<file_atteso> tutti = file_dati(s, cartella.percorso());
   const std::vector<file_atteso> file = {tutti[quale]};
-  void (*const produttori[])(const scenario&, const emetti_pezzo&) = {
+  void (*const produttori[])(const scenario&, const scrivi_pezzo&) = {
       produci_tracciato, produci_voci, produci_percorso};
   const auto produci = produttori[quale];
   contro_pavimento(stato, file, [&] {
@@ -206,7 +206,7 @@ BENCHMARK(BM_LettoreCampi);
 // that the rows' own cost shows.
 void codifica_tutto(const scenario& s) {
   std::size_t byte = 0;
-  const emetti_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
+  const scrivi_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
   if (s.con_profilo != 0) produci_tracciato(s, conta);
   produci_voci(s, conta);
   produci_percorso(s, conta);

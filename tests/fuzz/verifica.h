@@ -50,7 +50,7 @@ inline std::string verifica_compilazione(std::string_view ingresso) {
   if (!esito.dati_pronti) return "";
 
   std::size_t byte = 0;
-  const emetti_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
+  const scrivi_pezzo conta = [&](std::string_view pezzo) { byte += pezzo.size(); };
   produci_percorso(s, conta);
   if (byte != 15 * (static_cast<std::size_t>(s.fine_percorso) + 1))
     return "route cell file of " + std::to_string(byte) + " bytes";
