@@ -22,11 +22,11 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   const esito_lettura letto = memorizza_dati(s, linea, treno);
   // Without route cells there is nothing to complete or write; the earlier
   // data files are better left whole than replaced by empty ones.
-  if (!s.percorso_dimensionato()) return {0, false, letto.treno_aperto};
+  if (!s.percorso_dimensionato()) return {std::nullopt, false, letto.treno_aperto};
 
   completa_abbattimenti(s);
-  if (int avviso = timbra_codice_gara(s)) return {avviso, false, letto.treno_aperto};
-  return {0, true, letto.treno_aperto};
+  const std::optional<errore_fatale> fatale = timbra_codice_gara(s);
+  return {fatale, !fatale, letto.treno_aperto};
 }
 
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {

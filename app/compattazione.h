@@ -4,14 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
+#include "compact/codice_gara.h"
 #include "reader/memorizza_dati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
 
 struct esito_compattazione {
-  int avviso = 0;             // 1250 / 1251 when the stamp found its slots taken
+  std::optional<errore_fatale> fatale;  // the stamp found its slots taken
   bool dati_pronti = false;   // false when the route was never sized or the stamp refused
   bool treno_aperto = false;  // the reader went on to the train script
 };

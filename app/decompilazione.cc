@@ -118,8 +118,8 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
     e.rifiuti.push_back(diagnostica(stato, e.file_treno));
   if (!copioni.errori.empty())
     e.senza_dati = diagnostica(copioni.errori.front(), "error");
-  else if (esito.avviso != 0)
-    e.senza_dati = avviso_fatale(esito.avviso);
+  else if (esito.fatale)
+    e.senza_dati = testo_errore_fatale(*esito.fatale);
   else if (!esito.dati_pronti)
     e.senza_dati = "the scripts give no route cells";
   else

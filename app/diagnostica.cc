@@ -28,11 +28,13 @@ std::string diagnostica(const avviso& a, const char* livello) {
   return testo;
 }
 
-std::string avviso_fatale(int avviso) {
-  const char* valore = avviso == avviso_marcatore_occupato ? "first" : "second";
-  const char* uso = avviso == avviso_marcatore_occupato ? "route-cell marker" : "scenario code";
-  return "Errore n. " + std::to_string(avviso) + ": route cell 1 already holds an object with a " +
-         valore + " value, where the " + uso + " goes; no data file written";
+std::string testo_errore_fatale(errore_fatale errore) {
+  const bool marcatore = errore == errore_fatale::marcatore_occupato;
+  const char* valore = marcatore ? "first" : "second";
+  const char* uso = marcatore ? "route-cell marker" : "scenario code";
+  return "Errore n. " + std::to_string(static_cast<int>(errore)) +
+         ": route cell 1 already holds an object with a " + valore + " value, where the " + uso +
+         " goes; no data file written";
 }
 
 }  // namespace compattatore

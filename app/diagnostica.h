@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "compact/codice_gara.h"
 #include "reader/avvisi.h"
 #include "store/scenario.h"
 
@@ -20,7 +21,7 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
 // "warning" or "error".
 std::string diagnostica(const avviso& a, const char* livello);
 
-// The stamp's fatal notice (1250 or 1251), told as the author's fault it is.
-std::string avviso_fatale(int avviso);
+// The stamp's fatal notice, told as the author's fault it is.
+std::string testo_errore_fatale(errore_fatale errore);
 
 }  // namespace compattatore

@@ -29,27 +29,36 @@ void Form1::Form_Load() {
   dati.nome_linea = nome_linea_incorporato;
   dati.numero_treno = numero_treno_incorporato;
   piattaforma_.mostra_attesa("Attendere");
-
-  int stato_uscita = uscita_riuscita;
-  try {
+  nei_file([&] {
     dati_linea();
     dati_treno();
     dati_note();
     dati_rallentamenti();
     dati_scheda();
-    memorizza_percorso(1);
-    stato_uscita = concludi_corsa(dati, dati_scritti_, piattaforma_);
-  } catch (const errore_file& e) {
-    piattaforma_.segnala(e.what());
-    stato_uscita = uscita_errore;
-  }
-  piattaforma_.termina(stato_uscita);
+  });
+  memorizza_percorso(1);
+  piattaforma_.termina(concludi_corsa(dati, dati_scritti_, piattaforma_));
 }
 
 void Form1::memorizza_percorso(std::int32_t j) {
-  esito_compattazione esito = compattatore::memorizza_percorso(dati, j, cartella_);
-  if (esito.avviso != 0) errore(std::to_string(esito.avviso));
+  esito_compattazione esito;
+  nei_file([&] { esito = compattatore::memorizza_percorso(dati, j, cartella_); });
+  // The stamp's notice ends the run before any data file is written.
+  if (esito.fatale) errore(std::to_string(static_cast<int>(*esito.fatale)));
   dati_scritti_ = esito.dati_pronti;
+}
+
+template <typename Lavoro>
+void Form1::nei_file(Lavoro lavoro) {
+  bool fatto = false;
+  try {
+    lavoro();
+    fatto = true;
+  } catch (const errore_file& e) {
+    piattaforma_.segnala(e.what());
+  }
+  // A file that cannot be written ends the run, told with its reason.
+  if (!fatto) piattaforma_.termina(uscita_errore);
 }
 
 void Form1::errore(const std::string& a) {

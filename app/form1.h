@@ -19,6 +19,8 @@ class Form1 {
   [[noreturn]] void Form_Load();
 
   // Compacts the scripts in the run's folder; j not 0 builds the track plan.
+  // The data files are written when the store is ready; the stamp's fatal
+  // notice, or a file that cannot be written, ends the program.
   void memorizza_percorso(std::int32_t j);
 
   // Shows " Errore n. " + a and ends the program.
@@ -39,6 +41,11 @@ class Form1 {
   piattaforma& piattaforma_;
   std::filesystem::path cartella_;
   bool dati_scritti_ = false;
+
+  // Runs file work; a file that cannot be read or written is told and ends
+  // the program.
+  template <typename Lavoro>
+  void nei_file(Lavoro lavoro);
 };
 
 }  // namespace compattatore

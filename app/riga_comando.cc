@@ -182,13 +182,13 @@ int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
   const std::int32_t j = senza_tracciato ? 0 : 1;
   const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
   const esito_verifica trovato = esito_lettura_autore(copioni, s);
-  const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.avviso != 0);
+  const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.fatale);
   if (esito.dati_pronti && !rifiutato_severo) scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
   // Warnings tell, and change nothing of what is written or of the exit status.
   errori << testo_diagnostiche(trovato, o.treno);
-  if (esito.avviso != 0) {
-    errori << "compattatore-cli: error: " << avviso_fatale(esito.avviso) << '\n';
+  if (esito.fatale) {
+    errori << "compattatore-cli: error: " << testo_errore_fatale(*esito.fatale) << '\n';
     return uscita_rifiuto;
   }
   if (!esito.dati_pronti || rifiutato_severo) {

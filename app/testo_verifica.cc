@@ -41,7 +41,7 @@ class testo_ordinato {
     std::string t;
     for (const voce_testo& v : voci_) t += v.testo + "\n";
     for (const std::string& nota : esito_.non_letti) t += nota + "\n";
-    if (esito_.avviso != 0) t += file_treno_ + ": error: " + avviso_fatale(esito_.avviso) + "\n";
+    if (esito_.fatale) t += file_treno_ + ": error: " + testo_errore_fatale(*esito_.fatale) + "\n";
     return t;
   }
 

@@ -60,7 +60,7 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
     s.nome_linea = nome_linea;
     s.numero_treno = numero_treno;
     v.esito_finale = compatta(s, 1, l, t);
-    v.avviso = v.esito_finale.avviso;
+    v.fatale = v.esito_finale.fatale;
     const std::vector<stato_registrato> stati = s.stati_registrati;
     v.finale = std::move(s);
     if (stati.empty()) break;

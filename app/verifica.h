@@ -36,20 +36,20 @@ struct esito_verifica {
   // Rows the readings never reached, because a refusal that cannot be left
   // out (a missing "[generale]", for instance) stopped every reading before them.
   std::vector<std::string> non_letti;
-  int avviso = 0;  // the stamp's fatal notice on the last reading, or 0
+  std::optional<errore_fatale> fatale;  // the stamp's, on the last reading
   // The store of the last reading: the scenario as read without the refused rows.
   scenario finale;
   esito_compattazione esito_finale;
 
-  std::vector<compattatore::avviso> errori_codifica;
-  std::vector<compattatore::avviso> avvisi;  // warnings and notes
+  std::vector<avviso> errori_codifica;
+  std::vector<avviso> avvisi;  // warnings and notes
   // What the warnings found that explains later refusals.
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
   std::string file_linea, file_treno;
 
   int numero_errori() const {
-    return static_cast<int>(rifiuti.size() + errori_codifica.size()) + (avviso != 0);
+    return static_cast<int>(rifiuti.size() + errori_codifica.size()) + fatale.has_value();
   }
   // Warnings proper, notes left out.
   std::size_t numero_avvisi() const;

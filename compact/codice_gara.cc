@@ -72,19 +72,19 @@ std::int16_t codice_gara_og(scenario& s) {
   return static_cast<std::int16_t>(somma);
 }
 
-int timbra_codice_gara(scenario& s) {
+std::optional<errore_fatale> timbra_codice_gara(scenario& s) {
   voce& linea = s.voci[voce_linea];
   cella& prima = s.cella_in(1);
   // Both slots are checked before anything is written, so a refused stamp
   // leaves the store exactly as the completion pass left it.
-  if (linea.intero1 != 0 || prima.valore1 != 0) return avviso_marcatore_occupato;
-  if (linea.valore_d != 0 || prima.valore2 != 0) return avviso_codice_occupato;
+  if (linea.intero1 != 0 || prima.valore1 != 0) return errore_fatale::marcatore_occupato;
+  if (linea.valore_d != 0 || prima.valore2 != 0) return errore_fatale::codice_occupato;
 
   linea.intero1 = marcatore_voci;
   prima.valore1 = marcatore_percorso;
   linea.valore_d = codice_gara_st(s);
   prima.valore2 = codice_gara_og(s);
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace compattatore

@@ -80,7 +80,7 @@ TEST(AvvisiCompilazione, WarningsChangeNothingOfWhatCompileWritesNorItsExitStatu
     s.nome_linea = "Linea";
     s.numero_treno = "7";
     const esito_compattazione solo = compatta(s, 1, {"l.txt", linea.testo}, {"t.txt", treno.testo});
-    const bool scrive = solo.dati_pronti && solo.avviso == 0;
+    const bool scrive = solo.dati_pronti && !solo.fatale;
     const int stato = !scrive || s.codice_errore != 0 ? 1 : 0;
 
     // The authoring tool, warnings and all.

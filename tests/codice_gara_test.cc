@@ -106,7 +106,7 @@ TEST(CodiceGara, WindowsLettersLowerAndCountAsUnsignedBytes) {
 TEST(CodiceGara, StampPutsMarkersAndCodes) {
   scenario s = con_nomi("1", "A");
   s.cella_in(1).valore3 = 77;
-  ASSERT_EQ(timbra_codice_gara(s), 0);
+  ASSERT_EQ(timbra_codice_gara(s), std::nullopt);
   EXPECT_EQ(s.voci[voce_linea].intero1, 610);
   EXPECT_EQ(s.voci[voce_linea].valore_d, 33907);
   EXPECT_EQ(s.cella_in(1).valore1, 5121);
@@ -122,13 +122,13 @@ TEST(CodiceGara, TakenSlotsRefuseTheStampAndChangeNothing) {
     std::int16_t valore1;
     std::int32_t valore_d;
     std::int16_t valore2;
-    int atteso;
+    errore_fatale atteso;
   } casi[] = {
-      {"item marker taken", 1, 0, 0, 0, avviso_marcatore_occupato},
-      {"cell marker taken", 0, 180, 0, 0, avviso_marcatore_occupato},
-      {"both markers and a code", 5, 5, 0, 5, avviso_marcatore_occupato},
-      {"cell code taken", 0, 0, 0, -3, avviso_codice_occupato},
-      {"item code taken", 0, 0, 12, 0, avviso_codice_occupato},
+      {"item marker taken", 1, 0, 0, 0, errore_fatale::marcatore_occupato},
+      {"cell marker taken", 0, 180, 0, 0, errore_fatale::marcatore_occupato},
+      {"both markers and a code", 5, 5, 0, 5, errore_fatale::marcatore_occupato},
+      {"cell code taken", 0, 0, 0, -3, errore_fatale::codice_occupato},
+      {"item code taken", 0, 0, 12, 0, errore_fatale::codice_occupato},
   };
   for (const caso& c : casi) {
     scenario s = con_nomi("1", "A");

@@ -235,8 +235,13 @@ TEST(Esecuzione, AFullDiskWhileWritingAnyDataFileLeavesTheEarlierSetWhole) {
   for (int scrittura = 1; scrittura <= 3; ++scrittura) {
     corsa_diretta corsa(copione_linea(), copione_treno());
     simula_disco_pieno(scrittura);
-    EXPECT_THROW(corsa.form.memorizza_percorso(1), errore_file) << scrittura;
+    // The driver tells the failing file and ends the run with status 2.
+    EXPECT_THROW(corsa.form.memorizza_percorso(1), fine_programma) << scrittura;
     simula_disco_pieno(0);
+    EXPECT_EQ(corsa.piattaforma.stati_uscita, std::vector<int>{2});
+    ASSERT_EQ(corsa.piattaforma.rapporti.size(), 1u);
+    EXPECT_NE(corsa.piattaforma.rapporti[0].find("no data file was changed"), std::string::npos)
+        << corsa.piattaforma.rapporti[0];
     for (const char* file : {corsa.tracciato, corsa.voci, corsa.percorso})
       EXPECT_EQ(corsa.dati(file), "earlier") << scrittura;
     EXPECT_EQ(corsa.cartella.elenco(),
