@@ -14,8 +14,8 @@ namespace compattatore {
 
 struct esito_compattazione {
   std::optional<errore_fatale> fatale;  // the stamp found its slots taken
-  bool dati_pronti = false;   // false when the route was never sized or the stamp refused
-  bool treno_aperto = false;  // the reader went on to the train script
+  bool dati_pronti = false;             // false when the route was never sized or the stamp refused
+  bool treno_aperto = false;            // the reader went on to the train script
 };
 
 // The driver's work in memory: the store reset, the scripts read, the route

@@ -2,6 +2,7 @@
 
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
+#include "app/errore_uso.h"
 #include "app/verifica.h"
 #include "compact/decodifica.h"
 #include "compact/file_dati.h"
@@ -16,7 +17,7 @@ auto decodifica(const std::string& file, const std::string& byte, Decodifica d) 
   try {
     return d(byte);
   } catch (const errore_decodifica& e) {
-    throw errore_file_dati(file, e.what());
+    throw e.nel_file(file);
   }
 }
 
@@ -65,15 +66,14 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
     }
     trovati.emplace_back(linea, treno);
   }
-  if (ec)
-    throw errore_cartella_dati(cartella.string() + ": cannot list the folder: " + ec.message());
+  if (ec) throw errore_file(cartella, "list", ec.message());
   if (trovati.empty())
-    throw errore_cartella_dati(cartella.string() + ": no NAME_NUMBER.sim file of a scenario");
+    throw errore_uso(cartella.string() + ": no NAME_NUMBER.sim file of a scenario");
   if (trovati.size() > 1) {
     std::string elenco;
     for (const auto& [l, t] : trovati) elenco += " " + file_voci("", l, t).string();
-    throw errore_cartella_dati(cartella.string() + ": more than one scenario (" + elenco.substr(1) +
-                               "); choose one with --line-name and --train-number");
+    throw errore_uso(cartella.string() + ": more than one scenario (" + elenco.substr(1) +
+                     "); choose one with --line-name and --train-number");
   }
   return trovati.front();
 }

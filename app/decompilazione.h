@@ -16,18 +16,6 @@
 namespace compattatore {
 
 // A folder that holds no scenario, or more than one and no choice.
-class errore_cartella_dati : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A data file whose bytes do not follow its layout.
-class errore_file_dati : public std::runtime_error {
- public:
-  errore_file_dati(const std::string& file, const std::string& errore)
-      : std::runtime_error(file + ": cannot decode: " + errore) {}
-};
-
 // The data files of one scenario, as read: no track plan when its file is
 // missing, as after `compile --no-track-plan`.
 struct file_scenario {
@@ -39,7 +27,8 @@ struct file_scenario {
 };
 
 // The scenario of the folder: NAME_NUMBER.sim, told apart at its last "_"
-// unless the name or the number is given. Throws errore_cartella_dati.
+// unless the name or the number is given. Throws errore_uso when the folder holds no scenario or
+// more than one, errore_file when it cannot be listed.
 std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
                                                    const std::string& nome_linea,
                                                    const std::string& numero_treno);
@@ -67,7 +56,7 @@ struct esito_decompilazione {
 };
 
 // Decodes, decompiles, compiles the scripts again and compares. Throws
-// errore_file_dati for a file that does not decode.
+// errore_decodifica, naming the file, for a file that does not decode.
 esito_decompilazione decompila_scenario(const file_scenario& f);
 
 // What the round trip could not reproduce, one line per differing field

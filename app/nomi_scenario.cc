@@ -1,8 +1,8 @@
 #include "app/nomi_scenario.h"
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "app/errore_uso.h"
 #include "files/nomi_file.h"
 
 namespace compattatore {
@@ -22,7 +22,7 @@ bool valido(const std::string& nome) {
   try {
     nome_valido(nome, "");
     return true;
-  } catch (const std::invalid_argument&) {
+  } catch (const errore_uso&) {
     return false;
   }
 }
@@ -31,10 +31,10 @@ bool valido(const std::string& nome) {
 
 std::string nome_valido(const std::string& nome, const std::string& opzione) {
   if (nome.find_first_not_of(' ') == std::string::npos)
-    throw std::invalid_argument(opzione + " must not be empty or blank");
+    throw errore_uso(opzione + " must not be empty or blank");
   for (char c : nome)
     if (c < 0x20 || c > 0x7e || c == '/' || c == '\\')
-      throw std::invalid_argument(opzione + " must be printable ASCII without '/' or '\\'");
+      throw errore_uso(opzione + " must be printable ASCII without '/' or '\\'");
   return nome;
 }
 

@@ -9,7 +9,7 @@ namespace compattatore {
 
 // A name that may become part of a file name and of an item-table text:
 // printable plain ASCII, not blank, and nothing that leads out of a folder.
-// Throws std::invalid_argument naming the option.
+// Throws errore_uso naming the option.
 std::string nome_valido(const std::string& nome, const std::string& opzione);
 
 // What the script file names say: the line name of "NAME_linea.txt", and the

@@ -8,6 +8,7 @@
 #include "app/compattazione.h"
 #include "app/decompilazione.h"
 #include "app/diagnostica.h"
+#include "app/errore_uso.h"
 #include "app/nomi_scenario.h"
 #include "app/scarico.h"
 #include "app/spiegazione.h"
@@ -54,20 +55,7 @@ const char* const piede =
     "or with its byte offset),\n"
     "2 usage error or a file that cannot be read or written.";
 
-class errore_uso : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 std::string leggi_copione(const std::string& file);
-
-std::string nome_valido_uso(const std::string& nome, const std::string& opzione) {
-  try {
-    return nome_valido(nome, opzione);
-  } catch (const std::invalid_argument& e) {
-    throw errore_uso(e.what());
-  }
-}
 
 // The options of the commands that read both scripts.
 struct opzioni_copioni {
@@ -118,8 +106,8 @@ struct opzioni_copioni {
       numero_treno = *dai_file.numero_treno;
       nota += std::string(nota.empty() ? "" : " and ") + "train number \"" + numero_treno + "\"";
     }
-    nome_valido_uso(nome_linea, "--line-name");
-    nome_valido_uso(numero_treno, "--train-number");
+    nome_valido(nome_linea, "--line-name");
+    nome_valido(numero_treno, "--train-number");
     return nota.empty() ? "" : "compattatore-cli: " + nota + " taken from the script names\n";
   }
 
@@ -226,8 +214,8 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
                        const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
                        std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
-  nome_valido_uso(linea, "the line name");
-  nome_valido_uso(treno, "the train number");
+  nome_valido(linea, "the line name");
+  nome_valido(treno, "the train number");
   const auto file_linea = file_script_linea(cartella, linea);
   const auto file_treno = file_script_treno(cartella, linea, treno);
   for (const auto& f : {file_linea, file_treno})
@@ -266,17 +254,17 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
   return pulito ? uscita_riuscita : uscita_rifiuto;
 }
 
-int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita,
-                 std::ostream& errori) {
+int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita) {
   if (!file_dati_di(file))
     throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
   const std::string byte = leggi_copione(file);
+  std::string testo;
   try {
-    uscita << scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
+    testo = scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
   } catch (const errore_decodifica& e) {
-    errori << "compattatore-cli: " << file << ": cannot decode: " << e.what() << '\n';
-    return uscita_rifiuto;
+    throw e.nel_file(file);
   }
+  uscita << testo;
   return uscita_riuscita;
 }
 
@@ -284,8 +272,8 @@ int scarica_file(const std::string& file, const std::string& forma, std::ostream
 // edited scripts are never overwritten unless asked.
 int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
                    const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita) {
-  nome_valido_uso(nome_linea, "--line-name");
-  nome_valido_uso(numero_treno, "--train-number");
+  nome_valido(nome_linea, "--line-name");
+  nome_valido(numero_treno, "--train-number");
   const auto linea = file_script_linea(cartella, nome_linea);
   const auto treno = file_script_treno(cartella, nome_linea, numero_treno);
   if (!sovrascrivi)
@@ -339,13 +327,11 @@ class riga_comando {
       return esegui_comando(uscita, errori);
     } catch (const errore_uso& e) {
       errori << "compattatore-cli: " << e.what() << "\nTry 'compattatore-cli --help'.\n";
-    } catch (const errore_cartella_dati& e) {
-      errori << "compattatore-cli: " << e.what() << '\n';
     } catch (const errore_file& e) {
       errori << "compattatore-cli: " << e.what() << '\n';
-    } catch (const errore_file_dati& e) {
-      // Nothing is written for a file that does not decode.
-      errori << "compattatore-cli: " << e.what() << '\n';
+    } catch (const errore_decodifica& e) {
+      // A file off its layout prints nothing but where it stops matching it.
+      errori << "compattatore-cli: " << e.file() << ": cannot decode: " << e.what() << '\n';
       return uscita_rifiuto;
     }
     return uscita_errore;
@@ -522,7 +508,7 @@ class riga_comando {
     if (decompile_->parsed())
       return decompila_cartella(dati_, nome_dati_, numero_dati_, cartella_, sovrascrivi_, uscita,
                                 errori);
-    if (dump_->parsed()) return scarica_file(file_, forma_, uscita, errori);
+    if (dump_->parsed()) return scarica_file(file_, forma_, uscita);
     if (scripts_->parsed())
       return scrivi_copioni(cartella_, nome_linea_, numero_treno_, sovrascrivi_, uscita);
     return spiega_parola(parola_, uscita, errori);

@@ -25,10 +25,18 @@ class errore_decodifica : public std::runtime_error {
   errore_decodifica(std::size_t offset, const std::string& atteso);
   std::size_t offset() const { return offset_; }
   const std::string& atteso() const { return atteso_; }
+  // The file's name, once the reader of the file has given it.
+  const std::string& file() const { return file_; }
+  errore_decodifica nel_file(const std::string& file) const {
+    errore_decodifica e = *this;
+    e.file_ = file;
+    return e;
+  }
 
  private:
   std::size_t offset_;
   std::string atteso_;
+  std::string file_;
 };
 
 // Each throws errore_decodifica for bytes that do not follow the layout.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "store/codifica_le.h"
+#include "store/guasto_programma.h"
 
 namespace compattatore {
 namespace {
@@ -61,13 +62,13 @@ char* metti_elemento(char* p, tipo_valore tipo, double valore) {
       // A value that is not a whole 16-bit number would be silently changed
       // by the narrowing; the plan is refused instead.
       if (!(valore >= INT16_MIN && valore <= INT16_MAX) || std::trunc(valore) != valore)
-        throw std::invalid_argument("track plan integer element outside 16 bits");
+        throw guasto_programma("track plan integer element outside 16 bits");
       return metti_i16(metti_u16(p, static_cast<std::uint16_t>(tipo)),
                        static_cast<std::int16_t>(valore));
     case tipo_valore::doppio:
       return metti_doppio(metti_u16(p, static_cast<std::uint16_t>(tipo)), valore);
   }
-  throw std::invalid_argument("track plan element of an unknown type");
+  throw guasto_programma("track plan element of an unknown type");
 }
 
 std::string raccogli(void (*produci)(const scenario&, const scrivi_pezzo&), const scenario& s) {
@@ -115,8 +116,7 @@ void produci_voci(const scenario& s, const scrivi_pezzo& emetti) {
   pezzi uscita(emetti, al_massimo);
   for (const voce& v : s.voci) {
     // The reader never stores a longer text: one would shift every later field.
-    if (v.testo.size() > testo_massimo)
-      throw std::length_error("item text longer than 32767 bytes");
+    if (v.testo.size() > testo_massimo) throw guasto_programma("item text longer than 32767 bytes");
     char* p = uscita.posto(byte_voce_senza_testo + v.testo.size());
     p = metti_u8(p, v.categoria);
     p = metti_i32(p, v.valore_a);

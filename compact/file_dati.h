@@ -27,7 +27,7 @@ inline constexpr std::size_t byte_voce_senza_testo =
     byte_voce_prima_del_testo + byte_voce_dopo_il_testo;
 static_assert(byte_cella == 15 && byte_voce_senza_testo == 34);
 
-// Throw std::invalid_argument or std::length_error for a store that the file
+// Throw guasto_programma for a store that the file
 // cannot hold; pieces already handed over are then incomplete.
 void produci_tracciato(const scenario& s, const scrivi_pezzo& emetti);
 void produci_voci(const scenario& s, const scrivi_pezzo& emetti);

@@ -8,6 +8,7 @@
 
 #include "reader/gestori_righe.h"
 #include "reader/parole_chiave.h"
+#include "store/guasto_programma.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -26,10 +27,10 @@ bool riempi_pendenze(contesto_lettura& c, std::int64_t fino_a) {
 // Metres da to a continue the last step, each turned by k radians per metre
 // (0 on a straight): dx and dy come from the stored points before either
 // coordinate of point j is written. Metres beyond the plan are not drawn and
-// end the row with std::out_of_range, after the metres that fit.
+// end the row with guasto_programma, after the metres that fit.
 void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double k) {
   if (da > a) return;
-  if (da < 2) throw std::out_of_range("track plan drawn before its two first points");
+  if (da < 2) throw guasto_programma("track plan drawn before its two first points");
   const std::int64_t ultimo = std::min<std::int64_t>(a, std::int64_t{p.metri()} - 1);
   if (ultimo >= da) {
     const auto primo = static_cast<std::int32_t>(da);
@@ -58,7 +59,7 @@ void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double
       });
     }
   }
-  if (ultimo < a) throw std::out_of_range("track plan element outside the plan");
+  if (ultimo < a) throw guasto_programma("track plan element outside the plan");
 }
 
 // Turn per metre of each class digit, tested in this order.

@@ -3,6 +3,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "store/guasto_programma.h"
+
 namespace compattatore {
 
 profilo_tracciato::profilo_tracciato(profilo_tracciato&& altro) noexcept {
@@ -22,7 +24,7 @@ profilo_tracciato& profilo_tracciato::operator=(profilo_tracciato&& altro) noexc
 }
 
 void profilo_tracciato::crea(std::int32_t ultimo_metro) {
-  if (ultimo_metro < 0) throw std::length_error("track plan with a negative last metre");
+  if (ultimo_metro < 0) throw guasto_programma("track plan with a negative last metre");
   svuota();
   // Every element starts empty by the runs alone: memory used before needs
   // no clearing, and fresh memory is not touched until it is drawn.
@@ -49,7 +51,7 @@ void profilo_tracciato::libera() {
 
 std::size_t profilo_tracciato::indice(std::int32_t metro, int coordinata) const {
   if (metro < 0 || metro >= metri_ || (coordinata != coordinata_x && coordinata != coordinata_y))
-    throw std::out_of_range("track plan element outside the plan");
+    throw guasto_programma("track plan element outside the plan");
   return static_cast<std::size_t>(coordinata) * static_cast<std::size_t>(metri_) +
          static_cast<std::size_t>(metro);
 }
@@ -141,7 +143,7 @@ std::string_view profilo_tracciato::byte_doppi(int coordinata, std::int32_t da,
   auto it = tratto_di(coordinata, da);
   if (da > a || it == tratti_[coordinata].end() || it->second.tipo != tipo_valore::doppio ||
       it->second.a < a)
-    throw std::invalid_argument("track plan bytes asked of elements that are not all doubles");
+    throw guasto_programma("track plan bytes asked of elements that are not all doubles");
   return {elemento(i), static_cast<std::size_t>(a - da + 1) * byte_elemento};
 }
 

@@ -60,7 +60,7 @@ class profilo_tracciato {
   bool allocato() const { return metri_ > 0; }
   std::int32_t metri() const { return metri_; }  // ultimo_metro + 1
 
-  // Throw std::out_of_range for an element outside the plan.
+  // Throw guasto_programma for an element outside the plan.
   // A copy: the plan is changed only through imposta and disegna.
   const valore_profilo at(std::int32_t metro, int coordinata) const;
   void imposta(std::int32_t metro, int coordinata, valore_profilo v);
@@ -71,7 +71,7 @@ class profilo_tracciato {
 
   // Metres da to a of both coordinates become doubles, one metre after
   // another: punto() gives the pair {x, y} of each, metre da first. Throws
-  // std::out_of_range, drawing nothing, unless both ends are in the plan.
+  // guasto_programma, drawing nothing, unless both ends are in the plan.
   template <typename Punto>
   void disegna(std::int32_t da, std::int32_t a, Punto punto);
 
@@ -79,7 +79,7 @@ class profilo_tracciato {
   // metre order; two runs side by side differ in type.
   std::vector<tratto_profilo> tratti(int coordinata) const;
   // Metres da to a of a coordinate as the file holds them, byte_elemento
-  // bytes each. Throws std::invalid_argument unless all are doubles.
+  // bytes each. Throws guasto_programma unless all are doubles.
   std::string_view byte_doppi(int coordinata, std::int32_t da, std::int32_t a) const;
 
  private:

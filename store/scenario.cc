@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "store/guasto_programma.h"
+
 namespace compattatore {
 
 std::int64_t arrotonda(double valore) {
@@ -12,12 +14,12 @@ std::int64_t arrotonda(double valore) {
 }
 
 cella& scenario::cella_in(std::int64_t indice) {
-  if (!cella_esiste(indice)) throw std::out_of_range("route cell outside the route");
+  if (!cella_esiste(indice)) throw guasto_programma("route cell outside the route");
   return percorso[static_cast<std::size_t>(indice)];
 }
 
 const cella& scenario::cella_in(std::int64_t indice) const {
-  if (!cella_esiste(indice)) throw std::out_of_range("route cell outside the route");
+  if (!cella_esiste(indice)) throw guasto_programma("route cell outside the route");
   return percorso[static_cast<std::size_t>(indice)];
 }
 

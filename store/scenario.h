@@ -68,7 +68,7 @@ struct scenario {
   bool cella_disponibile(std::int64_t indice) const {
     return cella_esiste(indice) && cella_libera(percorso[static_cast<std::size_t>(indice)]);
   }
-  // Throws std::out_of_range for an index outside 0 to fine_percorso.
+  // Throws guasto_programma for an index outside 0 to fine_percorso.
   cella& cella_in(std::int64_t indice);
   const cella& cella_in(std::int64_t indice) const;
 

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "store/guasto_programma.h"
+
 namespace compattatore {
 
 tabella_righe::tabella_righe(const std::vector<std::string>& righe) {
   if (righe.size() >= slot_.size())
-    throw std::length_error("a line table holds at most 1000 lines before its end marker");
+    throw guasto_programma("a line table holds at most 1000 lines before its end marker");
   std::size_t slot = 0;
   for (const std::string& riga : righe) slot_[slot++] = riga;
   slot_[slot] = std::string(marcatore_fine);

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
+#include "store/guasto_programma.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/piattaforma_prova.h"
 
@@ -45,7 +46,7 @@ TEST(TabellaRighe, StopsAtTheEndMarkerAndNeverWritesIt) {
 
 TEST(TabellaRighe, RefusesMoreLinesThanSlotsBeforeTheMarker) {
   EXPECT_NO_THROW(tabella_righe(std::vector<std::string>(1000, "x")));
-  EXPECT_THROW(tabella_righe(std::vector<std::string>(1001, "x")), std::length_error);
+  EXPECT_THROW(tabella_righe(std::vector<std::string>(1001, "x")), guasto_programma);
 }
 
 TEST(Documenti, NotesAreEmpty) {

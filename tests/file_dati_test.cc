@@ -13,6 +13,7 @@
 #include "app/compattazione.h"
 #include "files/file_sicuro.h"
 #include "store/codifica_le.h"
+#include "store/guasto_programma.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/celle.h"
 
@@ -257,13 +258,13 @@ TEST(FileDati, RefusesWhatTheFilesCannotHold) {
   testo_lungo.voci[80].testo = std::string(32767, 'x');
   EXPECT_NO_THROW(codifica_voci(testo_lungo));
   testo_lungo.voci[80].testo += 'x';
-  EXPECT_THROW(codifica_voci(testo_lungo), std::length_error);
+  EXPECT_THROW(codifica_voci(testo_lungo), guasto_programma);
 
   for (double fuori : {32768.0, -32769.0, 0.5}) {
     scenario s;
     s.profilo.crea(1);
     s.profilo.imposta(1, coordinata_y, {tipo_valore::intero16, fuori});
-    EXPECT_THROW(codifica_tracciato(s), std::invalid_argument) << fuori;
+    EXPECT_THROW(codifica_tracciato(s), guasto_programma) << fuori;
   }
 }
 
@@ -301,7 +302,7 @@ TEST(FileDati, AStoreThatCannotBeEncodedTouchesNoFile) {
   s.voci[80].testo = std::string(40000, 'x');
   // The reader never stores such a text; a store that holds one is a fault
   // of the program, which must not reach the disk.
-  EXPECT_THROW(scrivi_file_dati(s, cartella.percorso()), std::length_error);
+  EXPECT_THROW(scrivi_file_dati(s, cartella.percorso()), guasto_programma);
   EXPECT_EQ(cartella.elenco(), "") << "not even the track plan, encoded first, is written";
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/guasto_programma.h"
+
 namespace compattatore {
 namespace {
 
@@ -73,8 +75,8 @@ TEST(Scenario, FreeCellsAndBounds) {
   EXPECT_TRUE(s.cella_esiste(160));
   EXPECT_FALSE(s.cella_esiste(161));
   EXPECT_FALSE(s.cella_esiste(-1));
-  EXPECT_THROW(s.cella_in(161), std::out_of_range);
-  EXPECT_THROW(s.cella_in(-1), std::out_of_range);
+  EXPECT_THROW(s.cella_in(161), guasto_programma);
+  EXPECT_THROW(s.cella_in(-1), guasto_programma);
 }
 
 TEST(Scenario, TrackPlanKeepsXThenYAndChecksItsBounds) {
@@ -86,8 +88,8 @@ TEST(Scenario, TrackPlanKeepsXThenYAndChecksItsBounds) {
   EXPECT_EQ(p.y(1), 1.0);
   EXPECT_EQ(p.at(2, coordinata_x).tipo, tipo_valore::doppio);
   EXPECT_EQ(p.at(3, coordinata_x).tipo, tipo_valore::vuoto);
-  EXPECT_THROW(p.at(4, coordinata_x), std::out_of_range);
-  EXPECT_THROW(p.at(0, 2), std::out_of_range);
+  EXPECT_THROW(p.at(4, coordinata_x), guasto_programma);
+  EXPECT_THROW(p.at(0, 2), guasto_programma);
 }
 
 TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
@@ -102,7 +104,7 @@ TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
     }
   }
   int punti = 0;
-  EXPECT_THROW(p.disegna(4, 6, [&] { return std::pair{double(++punti), 0.0}; }), std::out_of_range);
+  EXPECT_THROW(p.disegna(4, 6, [&] { return std::pair{double(++punti), 0.0}; }), guasto_programma);
   EXPECT_EQ(punti, 0) << "a drawing that does not fit draws nothing";
   EXPECT_EQ(p.at(4, coordinata_x).tipo, tipo_valore::vuoto);
 
@@ -117,7 +119,7 @@ TEST(Scenario, ANewTrackPlanIsEmptyEvenWhereTheEarlierOneHeldValues) {
   profilo_tracciato altro = std::move(p);
   EXPECT_EQ(altro.metri(), 10);
   EXPECT_FALSE(p.allocato()) << "a plan moved away leaves no metres behind";
-  EXPECT_THROW(p.at(0, coordinata_x), std::out_of_range);
+  EXPECT_THROW(p.at(0, coordinata_x), guasto_programma);
 }
 
 // The plan keeps which elements hold what as runs beside the elements. Any
@@ -183,9 +185,9 @@ TEST(Scenario, TrackPlanGivesTheFileBytesOfDoublesOnly) {
             std::string_view("\x05\x00\x00\x00\x00\x00\x00\x70\x97\xC0"
                              "\x05\x00\x00\x00\x00\x00\x00\x70\x97\xC0",
                              20));
-  EXPECT_THROW(p.byte_doppi(coordinata_x, 0, 1), std::invalid_argument) << "an integer";
-  EXPECT_THROW(p.byte_doppi(coordinata_x, 2, 3), std::invalid_argument) << "an empty element";
-  EXPECT_THROW(p.byte_doppi(coordinata_x, 2, 4), std::out_of_range);
+  EXPECT_THROW(p.byte_doppi(coordinata_x, 0, 1), guasto_programma) << "an integer";
+  EXPECT_THROW(p.byte_doppi(coordinata_x, 2, 3), guasto_programma) << "an empty element";
+  EXPECT_THROW(p.byte_doppi(coordinata_x, 2, 4), guasto_programma);
 }
 
 TEST(Scenario, StatusesKeepTheirPositionOnlyWhereGiven) {

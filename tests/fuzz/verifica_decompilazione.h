@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/decompilazione.h"
+#include "compact/decodifica.h"
 #include "store/codifica_le.h"
 
 namespace compattatore::fuzz {
@@ -36,7 +37,7 @@ inline std::string verifica_decompilazione(std::string_view ingresso) {
     const esito_decompilazione e = decompila_scenario(f);
     if (e.copioni.linea.empty() || e.copioni.treno.empty()) return "a script without rows";
     if (testo_differenze(e).empty() != e.identico()) return "differences told wrong";
-  } catch (const errore_file_dati&) {
+  } catch (const errore_decodifica&) {
   }
   return "";
 }
