@@ -1,5 +1,7 @@
 #include "files/piattaforma_x11.h"
 
+#include "files/testo_utf8.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -28,25 +30,6 @@ constexpr int etichetta_larghezza = 177, etichetta_altezza = 53;
 // sans-serif; any sans-serif serves where it is missing.
 constexpr char carattere_etichetta[] = "Liberation Sans,Arial,sans-serif:bold:pixelsize=32";
 constexpr char carattere_avviso[] = "Liberation Sans,Arial,sans-serif:pixelsize=13";
-
-bool utf8_valido(std::string_view testo) {
-  std::size_t seguono = 0;
-  for (unsigned char c : testo) {
-    if (seguono > 0) {
-      if ((c & 0xC0) != 0x80) return false;
-      --seguono;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      seguono = 3;
-    } else if (c >= 0xE0) {
-      seguono = 2;
-    } else if (c >= 0xC2 && c < 0xE0) {
-      seguono = 1;
-    } else if (c >= 0x80) {
-      return false;
-    }
-  }
-  return seguono == 0;
-}
 
 // The program's texts are Windows-1252 bytes, messages about files UTF-8:
 // each is drawn as what it is.

@@ -97,13 +97,9 @@ class esame {
  private:
   void aggiungi(std::size_t inizio, std::size_t lunghezza, std::string messaggio,
                 std::string sostituzione = "") {
-    avviso a{c_.nome,
-             riga_,
-             static_cast<int>(inizio) + 1,
-             std::string(testo_riga_),
-             std::move(messaggio),
-             static_cast<int>(lunghezza),
-             std::move(sostituzione)};
+    avviso a = nuovo_avviso(c_.nome, riga_, static_cast<int>(inizio) + 1, std::string(testo_riga_),
+                            std::move(messaggio), static_cast<int>(lunghezza));
+    a.sostituzione = std::move(sostituzione);
     esito_.avvisi.push_back(std::move(a));
   }
 
@@ -503,11 +499,12 @@ bool avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
     lunghezza = lunghezza || tipo_lunghezza.corrisponde(campo.testo);
   }
   if (!generale)
-    avvisi.push_back({treno.nome, 0, 0, "",
-                      "the train script has no \"[generale]\" field: none of its rows is read"});
+    avvisi.push_back(nuovo_avviso(
+        treno.nome, 0, 0, "",
+        "the train script has no \"[generale]\" field: none of its rows is read"));
   if (!stazione)
-    avvisi.push_back(
-        {treno.nome, 0, 0, "", "the train script has no station row (is it the line script?)"});
+    avvisi.push_back(nuovo_avviso(treno.nome, 0, 0, "",
+                                  "the train script has no station row (is it the line script?)"));
   return generale && (stazione || !lunghezza);
 }
 

@@ -28,4 +28,17 @@ struct avviso {
   std::vector<nota> note;
 };
 
+// A warning of a place, with nothing else set.
+inline avviso nuovo_avviso(std::string file, int riga, int colonna, std::string testo_riga,
+                           std::string messaggio, int lunghezza = 0) {
+  avviso a;
+  a.file = std::move(file);
+  a.riga = riga;
+  a.colonna = colonna;
+  a.testo_riga = std::move(testo_riga);
+  a.messaggio = std::move(messaggio);
+  a.lunghezza = lunghezza;
+  return a;
+}
+
 }  // namespace compattatore

@@ -30,10 +30,10 @@ avviso al_byte(const std::string& nome, const std::string& testo, std::size_t at
   for (std::size_t n = 0; n < righe.size(); ++n) {
     const riga_testo& r = righe[n];
     if (at <= r.inizio + r.testo.size())
-      return {nome, static_cast<int>(n) + 1, static_cast<int>(at - r.inizio) + 1,
-              std::string(r.testo), ""};
+      return nuovo_avviso(nome, static_cast<int>(n) + 1, static_cast<int>(at - r.inizio) + 1,
+                          std::string(r.testo), "");
   }
-  return {nome, static_cast<int>(righe.size()), 1, "", ""};
+  return nuovo_avviso(nome, static_cast<int>(righe.size()), 1, "", "");
 }
 
 std::size_t lunghezza_utf8(std::uint8_t primo) {
@@ -79,11 +79,12 @@ void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
       if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
         char esadecimale[8];
         std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", b);
-        avvisi.push_back({nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, std::string(riga),
-                          std::string("byte ") + esadecimale +
-                              " is no Windows-1252 character: the simulator shows it as it "
-                              "pleases",
-                          1});
+        avvisi.push_back(
+            nuovo_avviso(nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, std::string(riga),
+                         std::string("byte ") + esadecimale +
+                             " is no Windows-1252 character: the simulator shows it as it "
+                             "pleases",
+                         1));
         break;
       }
     }
@@ -98,7 +99,8 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
   std::string testo = testo_letto;
   if (codifica != codifica_copione::windows1252 && testo.starts_with(segno_ordine)) {
     testo.erase(0, segno_ordine.size());
-    avviso a{nome, 1, 1, "", "the script begins with a UTF-8 byte-order mark: passed over"};
+    avviso a =
+        nuovo_avviso(nome, 1, 1, "", "the script begins with a UTF-8 byte-order mark: passed over");
     a.solo_nota = true;
     esito.avvisi.push_back(a);
   }

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "files/testo_utf8.h"
+
 namespace compattatore {
 
 // Every Windows-1252 byte as UTF-8; the five bytes the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string da_windows1252(std::string_view testo);
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool utf8_valido(std::string_view testo);
 
 struct esito_conversione {
   std::string testo;                  // the converted bytes, up to the first failure
