@@ -8,10 +8,12 @@ add_library(compattatore_finestre STATIC)
 target_link_libraries(compattatore_finestre PUBLIC compattatore_lib)
 target_link_libraries(compattatore PRIVATE compattatore_finestre)
 
+target_sources(compattatore_finestre PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_predefinita_${COMPATTATORE_SISTEMA}.cc)
+
 if(WIN32)
-  target_sources(compattatore_finestre PRIVATE
-                 ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_predefinita_win32.cc)
-  target_link_libraries(compattatore_lib PUBLIC user32 gdi32)
+  target_sources(compattatore_finestre PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_win32.cc)
+  target_link_libraries(compattatore_finestre PUBLIC user32 gdi32)
   # The program is a desktop program without a console; the authoring tool
   # stays a console program.
   set_target_properties(compattatore PROPERTIES WIN32_EXECUTABLE TRUE)
@@ -28,8 +30,6 @@ else()
   if(NOT COMPATTATORE_SANITIZE)
     target_link_options(compattatore-cli PRIVATE -static)
   endif()
-  target_sources(compattatore_finestre PRIVATE
-                 ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_predefinita_posix.cc)
   find_package(X11)
   if(X11_FOUND AND X11_Xft_FOUND)
     target_sources(compattatore_finestre PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_x11.cc)
