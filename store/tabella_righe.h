@@ -19,8 +19,6 @@ class tabella_righe {
   // At most 1000 lines fit before the marker.
   explicit tabella_righe(const std::vector<std::string>& righe);
 
-  const std::string& operator[](int slot) const { return slot_[static_cast<std::size_t>(slot)]; }
-
   // The file content: every slot before the end marker followed by CR LF.
   // A table without the marker stops after its last slot.
   std::string testo() const;

@@ -16,7 +16,6 @@ namespace compattatore {
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string da_windows1252(std::string_view testo);
 
-
 struct esito_conversione {
   std::string testo;                  // the converted bytes, up to the first failure
   std::optional<std::size_t> errore;  // byte offset of the first character that has no place

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/righe_scritte.h"
 #include "tests/tavole_indicatori.h"
 
 namespace compattatore {
@@ -53,14 +54,6 @@ std::string a_destra(int v, std::size_t larghezza) {
   return std::string(larghezza > s.size() ? larghezza - s.size() : 0, ' ') + s;
 }
 
-int righe_scritte(const tabella_righe& t) {
-  const std::string testo = t.testo();
-  int n = 0;
-  for (std::size_t i = testo.find("\r\n"); i != std::string::npos; i = testo.find("\r\n", i + 2))
-    ++n;
-  return n;
-}
-
 struct riga_fissa {
   int slot;
   const char* testo;
@@ -72,9 +65,8 @@ constexpr int primo_slot_curve = 10, ultimo_slot_curve = 61;
 constexpr int primo_slot_pendenze = 63, ultimo_slot_pendenze = 84;
 
 TEST(CopioneLinea, FixedRowsStandInTheirSlots) {
-  const tabella_righe t = righe_linea();
-  EXPECT_EQ(righe_scritte(t), 112);
-  EXPECT_EQ(t[112], marcatore_fine);
+  const std::vector<std::string> t = righe_scritte(righe_linea());
+  ASSERT_EQ(t.size(), 112u) << "the end marker in slot 112 is not written";
   const riga_fissa fisse[] = {
       {0, "[generale]"},
       {1, "lunghezza percorso,    92000"},
@@ -116,7 +108,7 @@ TEST(CopioneLinea, FixedRowsStandInTheirSlots) {
 TEST(CopioneLinea, BoardRowsFollowTheirTable) {
   const std::vector<tavola_indicatori> tavole = tavole_indicatori_incorporate();
   ASSERT_EQ(tavole.size(), 18u);
-  const tabella_righe t = righe_linea();
+  const std::vector<std::string> t = righe_scritte(righe_linea());
   EXPECT_EQ(t[92], "indicatori_vmax,  500,  75,  80,  80,  0,  ,  ,  ,  0");
   EXPECT_EQ(t[109], "indicatori_vmax,  83750,  80,  85,  90,  0,  80,  85,  90,  0");
   for (std::size_t i = 0; i < tavole.size(); ++i) {
@@ -136,7 +128,7 @@ TEST(CopioneLinea, BoardRowsFollowTheirTable) {
 }
 
 TEST(CopioneLinea, CurveRowsRiseWithoutOverlapAndUseEveryClassOnBothSides) {
-  const tabella_righe t = righe_linea();
+  const std::vector<std::string> t = righe_scritte(righe_linea());
   std::map<char, std::set<char>> classi;
   int lunghe = 0, fine_precedente = 0;
   for (int s = primo_slot_curve; s <= ultimo_slot_curve; ++s) {
@@ -165,7 +157,7 @@ TEST(CopioneLinea, CurveRowsRiseWithoutOverlapAndUseEveryClassOnBothSides) {
 }
 
 TEST(CopioneLinea, GradientRowsRiseOnTheCellGridWithinTheirRange) {
-  const tabella_righe t = righe_linea();
+  const std::vector<std::string> t = righe_scritte(righe_linea());
   int precedente = -1, minima = 0, massima = 0;
   for (int s = primo_slot_pendenze; s <= ultimo_slot_pendenze; ++s) {
     const std::string& riga = t[s];
@@ -191,9 +183,8 @@ constexpr int primo_slot_stazioni = 26, ultimo_slot_stazioni = 55;
 constexpr int primo_slot_segnali = 58, ultimo_slot_segnali = 105;
 
 TEST(CopioneTreno, FixedRowsStandInTheirSlots) {
-  const tabella_righe t = righe_treno();
-  EXPECT_EQ(righe_scritte(t), 108);
-  EXPECT_EQ(t[108], marcatore_fine);
+  const std::vector<std::string> t = righe_scritte(righe_treno());
+  ASSERT_EQ(t.size(), 108u);
   const riga_fissa fisse[] = {
       {0, "[generale]"},
       {1, "numero vetture,    5"},
@@ -235,7 +226,7 @@ struct stazione {
 };
 
 std::vector<stazione> stazioni() {
-  const tabella_righe t = righe_treno();
+  const std::vector<std::string> t = righe_scritte(righe_treno());
   std::vector<stazione> elenco;
   for (int s = primo_slot_stazioni; s <= ultimo_slot_stazioni; ++s) {
     const std::string& riga = t[s];
@@ -350,7 +341,7 @@ TEST(CopioneTreno, NamedStationsCarryTheirFixedRows) {
 }
 
 TEST(CopioneTreno, SignalRowsKeepTheirLayoutOrderAndValueSets) {
-  const tabella_righe t = righe_treno();
+  const std::vector<std::string> t = righe_scritte(righe_treno());
   const std::set<std::string> fisse_segnali = {
       "segnale,     850,   2, 4, 1,  0, 0,    0,  0,0,0, 0",
       "segnale,    3300,   1, 4, 1,  0, 0,    0,  0,0,0, 0",

@@ -40,8 +40,9 @@ std::vector<int> colonne_barre(const std::string& riga) {
 
 TEST(TabellaRighe, StopsAtTheEndMarkerAndNeverWritesIt) {
   tabella_righe t({"uno", "", "  tre  "});
-  EXPECT_EQ(t[3], "riferimento fine del file");
   EXPECT_EQ(t.testo(), "uno\r\n\r\n  tre  \r\n");
+  // A line that reads as the end marker ends the table where it stands.
+  EXPECT_EQ(tabella_righe({"uno", "riferimento fine del file", "tre"}).testo(), "uno\r\n");
 }
 
 TEST(TabellaRighe, RefusesMoreLinesThanSlotsBeforeTheMarker) {

@@ -14,6 +14,7 @@
 #include "files/file_sicuro.h"
 #include "store/codifica_le.h"
 #include "store/guasto_programma.h"
+#include "tests/byte_attesi.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/celle.h"
 
@@ -119,13 +120,15 @@ scenario piccolo_scenario() {
 }
 
 TEST(FileDati, LittleEndianWritersPutTheLowByteFirst) {
-  std::string b;
-  aggiungi_u8(b, 0xAB);
-  aggiungi_i16(b, -2);
-  aggiungi_u16(b, 0x1234);
-  aggiungi_i32(b, 0x01020304);
-  aggiungi_i32(b, -1);
-  aggiungi_doppio(b, 1.0);
+  std::string b(21, '\0');
+  char* p = b.data();
+  p = metti_u8(p, 0xAB);
+  p = metti_i16(p, -2);
+  p = metti_u16(p, 0x1234);
+  p = metti_i32(p, 0x01020304);
+  p = metti_i32(p, -1);
+  p = metti_doppio(p, 1.0);
+  EXPECT_EQ(p, b.data() + b.size());
   EXPECT_EQ(b, byte({0xAB, 0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF,
                      0xFF, 0xFF, 0,    0,    0,    0,    0,    0,    0xF0, 0x3F}));
 }

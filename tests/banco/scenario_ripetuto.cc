@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "scripts/copioni.h"
+#include "tests/righe_scritte.h"
 
 namespace compattatore::banco {
 namespace {
-
-std::vector<std::string> righe_di(const tabella_righe& tabella) {
-  std::vector<std::string> righe;
-  for (int i = 0; i < slot_tabella && tabella[i] != marcatore_fine; ++i)
-    righe.push_back(tabella[i]);
-  return righe;
-}
 
 std::vector<std::string> campi_di(const std::string& riga) {
   std::vector<std::string> campi;
@@ -99,8 +93,8 @@ std::string ripeti(const std::vector<std::string>& righe, int copie, std::int32_
 
 copioni_ripetuti scenario_ripetuto(int copie, std::int32_t lunghezza) {
   copioni_ripetuti esito;
-  esito.linea = ripeti(righe_di(righe_linea()), copie, lunghezza, esito.righe);
-  esito.treno = ripeti(righe_di(righe_treno()), copie, lunghezza, esito.righe);
+  esito.linea = ripeti(righe_scritte(righe_linea()), copie, lunghezza, esito.righe);
+  esito.treno = ripeti(righe_scritte(righe_treno()), copie, lunghezza, esito.righe);
   return esito;
 }
 
