@@ -3,7 +3,8 @@
 #   cmake --build build --target compattatore_bench && build/compattatore_bench
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
-  add_library(compattatore_banco STATIC EXCLUDE_FROM_ALL tests/banco/scenario_ripetuto.cc)
+  add_library(compattatore_banco STATIC EXCLUDE_FROM_ALL tests/banco/scenario_ripetuto.cc
+                                                     tests/cartella_lavoro_${COMPATTATORE_SISTEMA}.cc)
   target_link_libraries(compattatore_banco PUBLIC compattatore_lib)
 
   add_executable(compattatore_bench EXCLUDE_FROM_ALL tests/banco/banco.cc)

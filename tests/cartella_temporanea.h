@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "files/cartella_lavoro.h"
+#include "tests/cartella_lavoro.h"
 
 namespace compattatore {
 

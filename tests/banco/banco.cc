@@ -18,7 +18,7 @@
 
 #include "app/compattazione.h"
 #include "compact/file_dati.h"
-#include "files/cartella_lavoro.h"
+#include "tests/cartella_lavoro.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "reader/lettore_campi.h"

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/cartella_lavoro.h"
 #include "files/file_sicuro.h"
+#include "tests/cartella_lavoro.h"
 
 namespace compattatore {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "files/cartella_lavoro.h"
 #include "files/file_sicuro.h"
 #include "files/motivo_win32.h"
+#include "tests/cartella_lavoro.h"
 
 namespace compattatore {
 
