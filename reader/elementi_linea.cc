@@ -8,8 +8,9 @@
 namespace compattatore {
 namespace {
 
-// A board value must fit its 16-bit field; one that does not is a fault of
-// the script, not something to wrap around.
+// A value the board's cell keeps must fit its 16-bit field; one that does
+// not ends the reading. (Only the stripes are handed on as their low 16
+// bits before they are combined.)
 std::int16_t valore_16(std::int64_t valore, const char* nome) {
   if (valore < std::numeric_limits<std::int16_t>::min() ||
       valore > std::numeric_limits<std::int16_t>::max())

@@ -53,8 +53,8 @@ struct colonne_segnale {
   std::int32_t sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo;
 };
 
-// Each places its object in the store and returns the status it recorded,
-// or stato_nessuno.
+// A mountain is always stored; a board, when its cell is free: otherwise it
+// returns the status it recorded (stato_nessuno when it was stored).
 void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int32_t tipo);
 codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione, const valori_indicatori& v);
 
