@@ -11,8 +11,7 @@ namespace compattatore {
 esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
                              const copione& treno) {
   s.con_profilo = j;
-  s.codice_errore = 0;
-  s.stati_registrati.clear();
+  s.azzera_stati();
   s.azzera_voci();
   // A store used for an earlier compaction must not lend its route to this one.
   s.percorso.clear();

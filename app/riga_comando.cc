@@ -142,12 +142,13 @@ std::string conteggio(int quanti, const char* cosa) {
 std::string riassunto_compilazione(const scenario& s, const std::filesystem::path& uscita_dati,
                                    std::int32_t j) {
   std::string scritti;
-  if (j != 0) scritti = file_tracciato(uscita_dati, s.nome_linea).string() + ", ";
-  scritti += file_voci(uscita_dati, s.nome_linea, s.numero_treno).string() + ", " +
-             file_percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
+  for (const descrizione_file_dati& d : file_dati_scenario())
+    if (!d.solo_con_tracciato || j != 0)
+      scritti += (scritti.empty() ? "" : ", ") +
+                 d.percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
   int segnali = 0;
   for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
-  return std::string(s.codice_errore != 0 ? "compiled with errors: " : "compiled: ") +
+  return std::string(s.ultimo_stato() ? "compiled with errors: " : "compiled: ") +
          conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
          conteggio(s.numero_stazioni, "station") + ", " + conteggio(segnali, "signal") +
          "; wrote " + scritti + "\n";
@@ -185,7 +186,7 @@ int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
     return uscita_rifiuto;
   }
   uscita << riassunto_compilazione(s, uscita_dati, j);
-  return s.codice_errore != 0 ? uscita_rifiuto : uscita_riuscita;
+  return uscita_compattazione(s, true);
 }
 
 esito_verifica verifica_copioni(const opzioni_copioni& o) {

@@ -1,5 +1,7 @@
 #pragma once
-// Exit statuses of both executables.
+// Exit statuses of both executables, and how a compaction decides its own.
+
+#include "store/scenario.h"
 
 namespace compattatore {
 
@@ -8,5 +10,13 @@ inline constexpr int uscita_riuscita = 0;
 inline constexpr int uscita_rifiuto = 1;
 // A file could not be read or written, or the command line was wrong.
 inline constexpr int uscita_errore = 2;
+
+// The data files are written whatever status the reader left, as the
+// simulator's users expect; the status still decides how the run ends, so
+// that a refused row is never reported as success. No data file written is
+// a refusal too.
+inline int uscita_compattazione(const scenario& s, bool dati_scritti) {
+  return dati_scritti && !s.ultimo_stato() ? uscita_riuscita : uscita_rifiuto;
+}
 
 }  // namespace compattatore

@@ -86,6 +86,17 @@ struct scenario {
   void registra_posizione(std::int32_t posizione);
   // The place of the status recorded last. Requires one.
   luogo_stato& luogo_errore() { return stati_registrati.back().luogo; }
+  // The status recorded last, or nothing: what codice_errore and
+  // posizione_errore hold, with its place.
+  const stato_registrato* ultimo_stato() const {
+    return stati_registrati.empty() ? nullptr : &stati_registrati.back();
+  }
+  // No status any more, as before a compaction.
+  void azzera_stati() {
+    codice_errore = 0;
+    posizione_errore = 0;
+    stati_registrati.clear();
+  }
 };
 
 // Nearest whole number, halves to the even one, of a value computed in double.
