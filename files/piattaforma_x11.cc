@@ -1,7 +1,5 @@
 #include "files/piattaforma_x11.h"
 
-#include "files/testo_utf8.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -14,6 +12,7 @@
 #include <string_view>
 
 #include "files/cartella_programma.h"
+#include "files/testo_utf8.h"
 
 namespace compattatore {
 namespace {
@@ -179,36 +178,105 @@ void piattaforma_x11::mostra_attesa(const std::string& etichetta) {
   XSync(schermo_, False);
 }
 
-void piattaforma_x11::mostra_avviso(const std::string& testo) {
-  constexpr int margine = 24, larghezza_ok = 80, altezza_ok = 26;
-  pennello misura(schermo_, DefaultRootWindow(schermo_), carattere_avviso);
-  const int riga = misura.font() ? misura.font()->ascent + misura.font()->descent : 16;
-  const int larghezza_riga = misura.font() ? larghezza_testo(schermo_, misura.font(), testo) : 200;
-  const int larghezza = std::max(larghezza_riga + 2 * margine, 2 * margine + 2 * larghezza_ok);
-  const int altezza = margine + riga + margine + altezza_ok + margine / 2;
-  const int ok_x = (larghezza - larghezza_ok) / 2, ok_y = altezza - margine / 2 - altezza_ok;
+namespace {
 
-  Window w = crea_finestra(larghezza, altezza, pixel_grigio(schermo_, grigio_sfondo));
-  if (finestra_) XSetTransientForHint(schermo_, w, finestra_);
-  auto atomo = [&](const char* nome) { return XInternAtom(schermo_, nome, False); };
+// Where the notice's text and its OK button stand.
+struct forma_avviso {
+  static constexpr int margine = 24, larghezza_ok = 80, altezza_ok = 26;
+  int larghezza, altezza, ok_x, ok_y;
+
+  bool su_ok(int x, int y) const {
+    return x >= ok_x && x < ok_x + larghezza_ok && y >= ok_y && y < ok_y + altezza_ok;
+  }
+};
+
+forma_avviso misura_avviso(Display* schermo, const std::string& testo) {
+  constexpr int m = forma_avviso::margine;
+  pennello misura(schermo, DefaultRootWindow(schermo), carattere_avviso);
+  const int riga = misura.font() ? misura.font()->ascent + misura.font()->descent : 16;
+  const int larghezza_riga = misura.font() ? larghezza_testo(schermo, misura.font(), testo) : 200;
+  const int larghezza = std::max(larghezza_riga + 2 * m, 2 * m + 2 * forma_avviso::larghezza_ok);
+  const int altezza = m + riga + m + forma_avviso::altezza_ok + m / 2;
+  return {larghezza, altezza, (larghezza - forma_avviso::larghezza_ok) / 2,
+          altezza - m / 2 - forma_avviso::altezza_ok};
+}
+
+// A modal dialog that takes the keyboard, closed also from the window frame;
+// returns the message the frame's close sends.
+Atom rendi_dialogo(Display* schermo, Window w, Window madre) {
+  if (madre) XSetTransientForHint(schermo, w, madre);
+  auto atomo = [&](const char* nome) { return XInternAtom(schermo, nome, False); };
   Atom tipo = atomo("_NET_WM_WINDOW_TYPE_DIALOG");
-  XChangeProperty(schermo_, w, atomo("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+  XChangeProperty(schermo, w, atomo("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&tipo), 1);
   Atom stato = atomo("_NET_WM_STATE_MODAL");
-  XChangeProperty(schermo_, w, atomo("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+  XChangeProperty(schermo, w, atomo("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&stato), 1);
   Atom chiusura = atomo("WM_DELETE_WINDOW");
-  XSetWMProtocols(schermo_, w, &chiusura, 1);
+  XSetWMProtocols(schermo, w, &chiusura, 1);
   XWMHints* suggerimenti = XAllocWMHints();
   suggerimenti->flags = InputHint;
   suggerimenti->input = True;
-  XSetWMHints(schermo_, w, suggerimenti);
+  XSetWMHints(schermo, w, suggerimenti);
   XFree(suggerimenti);
+  return chiusura;
+}
+
+void disegna_avviso(Display* schermo, pennello& p, const forma_avviso& f,
+                    const std::string& testo) {
+  if (!p.pronto()) return;
+  XftDrawRect(p.disegno(), p.colore(bordo), f.ok_x, f.ok_y, forma_avviso::larghezza_ok,
+              forma_avviso::altezza_ok);
+  XftDrawRect(p.disegno(), p.colore(pulsante), f.ok_x + 1, f.ok_y + 1,
+              forma_avviso::larghezza_ok - 2, forma_avviso::altezza_ok - 2);
+  disegna_testo(p.disegno(), p.colore(nero), p.font(), forma_avviso::margine,
+                forma_avviso::margine + p.font()->ascent, testo);
+  const std::string ok = "OK";
+  disegna_testo(p.disegno(), p.colore(nero), p.font(),
+                f.ok_x + (forma_avviso::larghezza_ok - larghezza_testo(schermo, p.font(), ok)) / 2,
+                f.ok_y + (forma_avviso::altezza_ok + p.font()->ascent - p.font()->descent) / 2, ok);
+  XFlush(schermo);
+}
+
+// Whether an event closes the notice: Enter, Escape or space, a click
+// released on OK, or the frame's close. `premuto` follows a press on OK.
+bool chiude_avviso(Display* schermo, Window w, const XEvent& e, const forma_avviso& f,
+                   Atom chiusura, bool& premuto) {
+  switch (e.type) {
+    case MapNotify:
+      // The keys reach the notice without a click first.
+      XSetInputFocus(schermo, w, RevertToParent, CurrentTime);
+      return false;
+    case KeyPress: {
+      XKeyEvent tasto_premuto = e.xkey;
+      const KeySym tasto = XLookupKeysym(&tasto_premuto, 0);
+      return tasto == XK_Return || tasto == XK_KP_Enter || tasto == XK_Escape || tasto == XK_space;
+    }
+    case ButtonPress:
+      premuto = e.xbutton.button == Button1 && f.su_ok(e.xbutton.x, e.xbutton.y);
+      return false;
+    case ButtonRelease: {
+      const bool chiude = premuto && f.su_ok(e.xbutton.x, e.xbutton.y);
+      premuto = false;
+      return chiude;
+    }
+    case ClientMessage:
+      return static_cast<Atom>(e.xclient.data.l[0]) == chiusura;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void piattaforma_x11::mostra_avviso(const std::string& testo) {
+  const forma_avviso forma = misura_avviso(schermo_, testo);
+  Window w = crea_finestra(forma.larghezza, forma.altezza, pixel_grigio(schermo_, grigio_sfondo));
+  const Atom chiusura = rendi_dialogo(schermo_, w, finestra_);
   XSelectInput(
       schermo_, w,
       ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
   XMapRaised(schermo_, w);
-
   {
     // The drawing surface goes before the window it draws on.
     pennello p(schermo_, w, carattere_avviso);
@@ -217,55 +285,13 @@ void piattaforma_x11::mostra_avviso(const std::string& testo) {
       p.aggiungi_colore(bordo, 0x7a, 0x7a, 0x7a);
       p.aggiungi_colore(pulsante, 0xe1, 0xe1, 0xe1);
     }
-    auto disegna = [&] {
-      if (!p.pronto()) return;
-      XftDrawRect(p.disegno(), p.colore(bordo), ok_x, ok_y, larghezza_ok, altezza_ok);
-      XftDrawRect(p.disegno(), p.colore(pulsante), ok_x + 1, ok_y + 1, larghezza_ok - 2,
-                  altezza_ok - 2);
-      disegna_testo(p.disegno(), p.colore(nero), p.font(), margine, margine + p.font()->ascent,
-                    testo);
-      const std::string ok = "OK";
-      disegna_testo(p.disegno(), p.colore(nero), p.font(),
-                    ok_x + (larghezza_ok - larghezza_testo(schermo_, p.font(), ok)) / 2,
-                    ok_y + (altezza_ok + p.font()->ascent - p.font()->descent) / 2, ok);
-      XFlush(schermo_);
-    };
-    auto su_ok = [&](int x, int y) {
-      return x >= ok_x && x < ok_x + larghezza_ok && y >= ok_y && y < ok_y + altezza_ok;
-    };
-
     bool premuto = false;
     for (bool aperto = true; aperto;) {
       XEvent e;
       XNextEvent(schermo_, &e);
       if (e.xany.window != w) continue;
-      switch (e.type) {
-        case Expose:
-          if (e.xexpose.count == 0) disegna();
-          break;
-        case MapNotify:
-          // The keys reach the notice without a click first.
-          XSetInputFocus(schermo_, w, RevertToParent, CurrentTime);
-          break;
-        case KeyPress: {
-          const KeySym tasto = XLookupKeysym(&e.xkey, 0);
-          if (tasto == XK_Return || tasto == XK_KP_Enter || tasto == XK_Escape || tasto == XK_space)
-            aperto = false;
-          break;
-        }
-        case ButtonPress:
-          premuto = e.xbutton.button == Button1 && su_ok(e.xbutton.x, e.xbutton.y);
-          break;
-        case ButtonRelease:
-          if (premuto && su_ok(e.xbutton.x, e.xbutton.y)) aperto = false;
-          premuto = false;
-          break;
-        case ClientMessage:
-          if (static_cast<Atom>(e.xclient.data.l[0]) == chiusura) aperto = false;
-          break;
-        default:
-          break;
-      }
+      if (e.type == Expose && e.xexpose.count == 0) disegna_avviso(schermo_, p, forma, testo);
+      aperto = !chiude_avviso(schermo_, w, e, forma, chiusura, premuto);
     }
   }
   XDestroyWindow(schermo_, w);
