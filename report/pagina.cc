@@ -293,6 +293,60 @@ class disegno {
     return t;
   }
 
+  // The plan turned so that the line from its first to its last point runs
+  // left to right, the way the kilometre axis does; one scale for both
+  // directions.
+  struct vista_piano {
+    const profilo_tracciato& p;
+    double co, si, umin = 0, sc = 1, centro = 0;
+    double u(std::int32_t m) const { return p.x(m) * co + p.y(m) * si; }
+    double w(std::int32_t m) const { return -p.x(m) * si + p.y(m) * co; }
+    double px(std::int32_t m) const { return margine_sinistro + (u(m) - umin) * sc; }
+    double py(std::int32_t m) const { return centro - w(m) * sc; }
+  };
+
+  vista_piano inquadra_piano(const std::vector<std::int32_t>& metri, double y,
+                             double& altezza) const {
+    const profilo_tracciato& p = s_.profilo;
+    const std::int32_t ultimo = metri.back();
+    const double dx = p.x(ultimo) - p.x(0), dy = p.y(ultimo) - p.y(0);
+    const double angolo = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
+    vista_piano v{p, std::cos(angolo), std::sin(angolo)};
+    double umin = 0, umax = 0, wmin = 0, wmax = 0;
+    for (std::int32_t m : metri) {
+      umin = std::min(umin, v.u(m));
+      umax = std::max(umax, v.u(m));
+      wmin = std::min(wmin, v.w(m));
+      wmax = std::max(wmax, v.w(m));
+    }
+    double sc = std::min(larghezza_ / std::max(1.0, umax - umin), scala());
+    if ((wmax - wmin) * sc > altezza_piano_massima) sc = altezza_piano_massima / (wmax - wmin);
+    altezza = std::max(altezza_piano_minima, (wmax - wmin) * sc + 24);
+    v.umin = umin;
+    v.sc = sc;
+    v.centro = y + altezza / 2 + (wmax + wmin) / 2 * sc;
+    return v;
+  }
+
+  // A kilometre tick every passo_km_, across the track on its left.
+  std::string tacche_piano(const vista_piano& v, std::int32_t ultimo) const {
+    std::string t = "<g class=\"plan-ticks\">";
+    for (double m = 0; m <= ultimo; m += passo_km_ * 1000) {
+      const auto mi = static_cast<std::int32_t>(m);
+      const std::int32_t avanti = std::min(ultimo, mi + 1), indietro = std::max(0, mi - 1);
+      double tx = v.px(avanti) - v.px(indietro), ty = v.py(avanti) - v.py(indietro);
+      const double l = std::hypot(tx, ty);
+      if (l == 0) continue;
+      const double nx = ty / l, ny = -tx / l;
+      t += "<line x1=\"" + n1(v.px(mi)) + "\" y1=\"" + n1(v.py(mi)) + "\" x2=\"" +
+           n1(v.px(mi) + nx * 6) + "\" y2=\"" + n1(v.py(mi) + ny * 6) + "\"/><text x=\"" +
+           n1(v.px(mi) + nx * 14) + "\" y=\"" + n1(v.py(mi) + ny * 14 + 3) +
+           "\" text-anchor=\"middle\">" + std::to_string(static_cast<long long>(m / 1000)) +
+           "</text>";
+    }
+    return t + "</g>\n";
+  }
+
   std::string pannello_piano(double y, double& altezza) const {
     const profilo_tracciato& p = s_.profilo;
     std::int32_t ultimo = p.metri() - 1;
@@ -302,57 +356,21 @@ class disegno {
       return titolo(y, "Track plan") + "<text class=\"note\" x=\"" + n1(x(0)) + "\" y=\"" +
              n1(y + 30) + "\">no track plan was built</text>\n";
     }
-    // Turned so that the line from the first to the last point runs left to
-    // right, the way the kilometre axis does; one scale for both directions.
-    const double dx = p.x(ultimo) - p.x(0), dy = p.y(ultimo) - p.y(0);
-    const double angolo = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
-    const double co = std::cos(angolo), si = std::sin(angolo);
-    auto u = [&](std::int32_t m) { return p.x(m) * co + p.y(m) * si; };
-    auto w = [&](std::int32_t m) { return -p.x(m) * si + p.y(m) * co; };
     const std::size_t passo = passo_punti(static_cast<std::size_t>(ultimo) + 1);
     std::vector<std::int32_t> metri;
     for (std::int32_t m = 0; m <= ultimo; m += static_cast<std::int32_t>(passo)) metri.push_back(m);
     if (metri.back() != ultimo) metri.push_back(ultimo);
-    double umin = 0, umax = 0, wmin = 0, wmax = 0;
-    for (std::int32_t m : metri) {
-      umin = std::min(umin, u(m));
-      umax = std::max(umax, u(m));
-      wmin = std::min(wmin, w(m));
-      wmax = std::max(wmax, w(m));
-    }
-    double sc = larghezza_ / std::max(1.0, umax - umin);
-    sc = std::min(sc, scala());
-    if ((wmax - wmin) * sc > altezza_piano_massima) sc = altezza_piano_massima / (wmax - wmin);
-    altezza = std::max(altezza_piano_minima, (wmax - wmin) * sc + 24);
-    const double centro = y + altezza / 2 + (wmax + wmin) / 2 * sc;
-    auto px = [&](std::int32_t m) { return margine_sinistro + (u(m) - umin) * sc; };
-    auto py = [&](std::int32_t m) { return centro - w(m) * sc; };
+    const vista_piano v = inquadra_piano(metri, y, altezza);
 
     std::string t = titolo(y, "Track plan", "top view");
     t += "<path class=\"plan\" d=\"";
     for (std::size_t k = 0; k < metri.size(); ++k)
-      t += (k ? "L" : "M") + n1(px(metri[k])) + " " + n1(py(metri[k]));
-    t += "\"/>\n<g class=\"plan-ticks\">";
-    for (double m = 0; m <= ultimo; m += passo_km_ * 1000) {
-      const auto mi = static_cast<std::int32_t>(m);
-      const std::int32_t avanti = std::min(ultimo, mi + 1), indietro = std::max(0, mi - 1);
-      double tx = px(avanti) - px(indietro), ty = py(avanti) - py(indietro);
-      const double l = std::hypot(tx, ty);
-      if (l == 0) continue;
-      tx /= l;
-      ty /= l;
-      // The tick stands across the track, on its left.
-      const double nx = ty, ny = -tx;
-      t += "<line x1=\"" + n1(px(mi)) + "\" y1=\"" + n1(py(mi)) + "\" x2=\"" + n1(px(mi) + nx * 6) +
-           "\" y2=\"" + n1(py(mi) + ny * 6) + "\"/><text x=\"" + n1(px(mi) + nx * 14) + "\" y=\"" +
-           n1(py(mi) + ny * 14 + 3) + "\" text-anchor=\"middle\">" +
-           std::to_string(static_cast<long long>(m / 1000)) + "</text>";
-    }
-    t += "</g>\n";
+      t += (k ? "L" : "M") + n1(v.px(metri[k])) + " " + n1(v.py(metri[k]));
+    t += "\"/>\n" + tacche_piano(v, ultimo);
     for (const stazione_pagina& st : stazioni_) {
       const std::int32_t m = st.v->valore_c;
       if (m < 0 || m > ultimo) continue;
-      t += "<circle class=\"plan-station\" cx=\"" + n1(px(m)) + "\" cy=\"" + n1(py(m)) +
+      t += "<circle class=\"plan-station\" cx=\"" + n1(v.px(m)) + "\" cy=\"" + n1(v.py(m)) +
            "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) + "</title></circle>";
     }
     return t + "\n";
@@ -430,20 +448,16 @@ class disegno {
     return m;
   }
 
-  std::string pannello_velocita(double y) const {
-    std::string t = titolo(y, "Speed", "km/h");
-    const double alto = y + 34, basso = y + altezza_velocita;
-    double massimo = std::max(20.0, massimo_campo(&cella::velocita_limite, 5));
-    massimo = std::ceil(massimo / 20) * 20;
-    auto py = [&](double v) { return basso - v / massimo * (basso - alto); };
-    for (double v = 0; v <= massimo; v += massimo > 100 ? 40 : 20)
-      t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(py(v)) + "\" x2=\"" +
-           n1(x(estensione_)) + "\" y2=\"" + n1(py(v)) + "\"/><text class=\"scale\" x=\"" +
-           n1(margine_sinistro - 4) + "\" y=\"" + n1(py(v) + 4) + "\" text-anchor=\"end\">" +
-           std::to_string(static_cast<int>(v)) + "</text>";
-    t += "\n";
+  // The vertical scale of the speed panel.
+  struct scala_velocita {
+    double alto, basso, massimo;
+    double py(double v) const { return basso - v / massimo * (basso - alto); }
+  };
 
-    // Slowdowns: from each start cell to the next end cell, at their speed.
+  // Slowdowns, from each start cell to the next end cell at their speed, and
+  // their warning boards.
+  std::string rallentamenti(double y, const scala_velocita& sv) const {
+    std::string t;
     constexpr std::size_t nessuno = static_cast<std::size_t>(-1);
     std::size_t inizio = nessuno;
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
@@ -454,9 +468,9 @@ class disegno {
         const double a = x(metro_oggetto(inizio)), b = x(metro_oggetto(i));
         t += "<g class=\"slowdown\"><title>slowdown at " + std::to_string(ci.valore1) +
              " km/h from about " + km(metro_oggetto(inizio)) + " to " + km(metro_oggetto(i)) +
-             " km</title><rect x=\"" + n1(a) + "\" y=\"" + n1(py(ci.valore1)) + "\" width=\"" +
-             n1(std::max(2.0, b - a)) + "\" height=\"" + n1(basso - py(ci.valore1)) +
-             "\"/><text x=\"" + n1(a) + "\" y=\"" + n1(py(ci.valore1) - 3) + "\">" +
+             " km</title><rect x=\"" + n1(a) + "\" y=\"" + n1(sv.py(ci.valore1)) + "\" width=\"" +
+             n1(std::max(2.0, b - a)) + "\" height=\"" + n1(sv.basso - sv.py(ci.valore1)) +
+             "\"/><text x=\"" + n1(a) + "\" y=\"" + n1(sv.py(ci.valore1) - 3) + "\">" +
              std::to_string(ci.valore1) + "</text></g>\n";
         inizio = nessuno;
       }
@@ -467,9 +481,12 @@ class disegno {
              n1(y + 14) + "h8l-4 -8z\"/></g>\n";
       }
     }
-    t += gradini(&cella::velocita_limite, 5, alto, basso, massimo, "speed");
+    return t;
+  }
 
-    // Boards and abatements on the top rows of the panel.
+  // Speed-indicator boards and abatements, on the top rows of the panel.
+  std::string tavole_e_abbattimenti(double y, const scala_velocita& sv) const {
+    std::string t;
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
       const cella& c = s_.percorso[i];
       if (c.tipo_cella == tipo_oggetto::indicatore_velocita) {
@@ -486,11 +503,26 @@ class disegno {
              (valore ? ", " + std::to_string(c.valore1) + " km/h" : std::string(", no value")) +
              "</title><path d=\"M" + n1(x(m)) + " " + n1(y + 12) + "v10\"/>";
         if (valore)
-          t += "<circle cx=\"" + n1(x(m)) + "\" cy=\"" + n1(py(c.valore1)) + "\" r=\"2.5\"/>";
+          t += "<circle cx=\"" + n1(x(m)) + "\" cy=\"" + n1(sv.py(c.valore1)) + "\" r=\"2.5\"/>";
         t += "</g>\n";
       }
     }
     return t;
+  }
+
+  std::string pannello_velocita(double y) const {
+    std::string t = titolo(y, "Speed", "km/h");
+    const double massimo =
+        std::ceil(std::max(20.0, massimo_campo(&cella::velocita_limite, 5)) / 20) * 20;
+    const scala_velocita sv{y + 34, y + altezza_velocita, massimo};
+    for (double v = 0; v <= massimo; v += massimo > 100 ? 40 : 20)
+      t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(sv.py(v)) + "\" x2=\"" +
+           n1(x(estensione_)) + "\" y2=\"" + n1(sv.py(v)) + "\"/><text class=\"scale\" x=\"" +
+           n1(margine_sinistro - 4) + "\" y=\"" + n1(sv.py(v) + 4) + "\" text-anchor=\"end\">" +
+           std::to_string(static_cast<int>(v)) + "</text>";
+    t += "\n" + rallentamenti(y, sv);
+    t += gradini(&cella::velocita_limite, 5, sv.alto, sv.basso, massimo, "speed");
+    return t + tavole_e_abbattimenti(y, sv);
   }
 
   std::string pannello_aderenza(double y) const {
