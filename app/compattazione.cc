@@ -8,8 +8,7 @@
 
 namespace compattatore {
 
-esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
-                             const copione& treno) {
+void azzera_store(scenario& s, std::int32_t j) {
   s.con_profilo = j;
   s.codice_errore = 0;
   s.stati_registrati.clear();
@@ -18,8 +17,9 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   s.percorso.clear();
   s.profilo.svuota();
   s.numero_stazioni = 0;
+}
 
-  const esito_lettura letto = memorizza_dati(s, linea, treno);
+esito_compattazione completa_lettura(scenario& s, const esito_lettura& letto) {
   // Without route cells there is nothing to complete or write; the earlier
   // data files are better left whole than replaced by empty ones.
   if (!s.percorso_dimensionato()) return {0, false, letto.treno_aperto};
@@ -27,6 +27,12 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   completa_abbattimenti(s);
   if (int avviso = timbra_codice_gara(s)) return {avviso, false, letto.treno_aperto};
   return {0, true, letto.treno_aperto};
+}
+
+esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
+                             const copione& treno) {
+  azzera_store(s, j);
+  return completa_lettura(s, memorizza_dati(s, linea, treno));
 }
 
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
