@@ -7,6 +7,7 @@
 
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
+#include "app/lsp/server.h"
 #include "app/nomi_scenario.h"
 #include "app/scarico.h"
 #include "app/spiegazione.h"
@@ -42,6 +43,7 @@ const char* const piede =
     "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  explain WORD\n"
+    "  lsp\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
     "Exit status: 0 done, 1 a row was refused or a data file does not decode\n"
@@ -268,6 +270,11 @@ class riga_comando {
     definisci_dump();
     definisci_scripts();
     definisci_explain();
+    lsp_ = app_.add_subcommand("lsp", "Serve diagnostics, hover and completion to an editor")
+               ->footer(
+                   "\nA language server on standard input and output (LSP, JSON-RPC with\n"
+                   "Content-Length framing) for both scripts; it writes no file.\n"
+                   "Exit status: 0 after shutdown and exit, 1 when the editor went away first.");
   }
 
   int esegui(const std::vector<std::string>& argomenti, std::ostream& uscita,
@@ -417,13 +424,14 @@ class riga_comando {
     if (check_->parsed()) return controlla(copioni_, severo_, errori);
     if (report_->parsed()) return disegna(copioni_, pagina_, uscita, errori);
     if (dump_->parsed()) return scarica_file(file_, forma_, uscita, errori);
+    if (lsp_->parsed()) return lsp::servi_standard();
     if (scripts_->parsed())
       return scrivi_copioni(cartella_, nome_linea_, numero_treno_, sovrascrivi_, uscita);
     return spiega_parola(parola_, uscita, errori);
   }
 
   CLI::App app_;
-  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *explain_;
+  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *explain_, *lsp_;
   opzioni_copioni copioni_;
   std::string cartella_, pagina_, file_, forma_ = "json", parola_;
   std::string nome_linea_ = nome_linea_incorporato;
