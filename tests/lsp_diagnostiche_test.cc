@@ -32,7 +32,8 @@ std::string sostituito(std::string testo, const std::string& da, const std::stri
 // editor's diagnostic gives it (1-based again).
 std::set<std::string> da_check(const std::string& testo) {
   std::set<std::string> trovati;
-  const std::regex forma(R"(^([^:\s]+):(\d+):(\d+): (error|warning): (.*)$)");
+  // A Windows path has a colon of its own.
+  const std::regex forma(R"(^(.+?):(\d+):(\d+): (error|warning): (.*)$)");
   std::istringstream righe(testo);
   for (std::string r; std::getline(righe, r);) {
     std::smatch m;

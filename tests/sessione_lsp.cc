@@ -26,7 +26,11 @@ std::vector<json> messaggi_in(const std::string& uscita) {
 }
 
 std::string uri_di(const std::string& percorso) {
-  return "file://" + percorso;
+  // "C:\dir\f.txt" is "file:///C:/dir/f.txt".
+  std::string uri = "file://";
+  if (!percorso.starts_with('/')) uri += '/';
+  for (char c : percorso) uri += c == '\\' ? '/' : c;
+  return uri;
 }
 
 sessione_lsp::sessione_lsp() {
