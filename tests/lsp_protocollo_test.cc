@@ -211,3 +211,35 @@ TEST(ProtocolloLsp, AScriptOverTheLimitIsToldNotChecked) {
 
 }  // namespace
 }  // namespace compattatore::lsp
+
+namespace compattatore::lsp {
+namespace {
+
+TEST(ProtocolloLsp, PlacesOutsideTheScriptOrNotWholeAreHandled) {
+  sessione_lsp s;
+  const std::string uri = "file:///p/L_7-.txt";
+  s.apri(uri, "[generale]\r\nsabbia, 300\r\n");
+  const auto sopra = [&](json posizione) {
+    return s.richiesta("textDocument/hover",
+                       {{"textDocument", {{"uri", uri}}}, {"position", std::move(posizione)}});
+  };
+  EXPECT_EQ(sopra({{"line", 1.5e300}, {"character", 0}})["error"]["code"], -32602);
+  EXPECT_EQ(sopra({{"line", "1"}, {"character", 0}})["error"]["code"], -32602);
+  EXPECT_TRUE(sopra({{"line", 4294967296u}, {"character", -7}})["result"].is_null());
+  EXPECT_TRUE(sopra({{"line", -3}, {"character", 1u << 31}})["result"].is_null());
+  // An edit far past the end lands at the end; one with a fraction is dropped.
+  s.notifica("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                                        {"contentChanges",
+                                         {{{"range",
+                                            {{"start", {{"line", 99}, {"character", 0}}},
+                                             {"end", {{"line", 99}, {"character", 5}}}}},
+                                           {"text", "sabbia, 30x\r\n"}}}}});
+  EXPECT_EQ(s.diagnostiche(uri).back()["code"], 25);
+  s.notifica("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2.5}}},
+                                        {"contentChanges", {{{"text", "[generale]\r\n"}}}}});
+  EXPECT_EQ(s.diagnostiche(uri).back()["code"], 25)
+      << "the edit with a fractional version is dropped";
+}
+
+}  // namespace
+}  // namespace compattatore::lsp

@@ -1,5 +1,7 @@
 #include "app/lsp/server.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 
@@ -28,6 +30,7 @@ enum codice_errore {
 };
 
 enum sincronizzazione { incrementale = 2 };
+constexpr int limite_intero = 1 << 28;
 enum tipo_messaggio { messaggio_errore = 1 };
 
 json errore(const json& id, int codice, const std::string& messaggio) {
@@ -54,18 +57,33 @@ json capacita() {
           {"serverInfo", {{"name", "compattatore-cli"}, {"version", "1.0.0"}}}};
 }
 
+// Thrown for the parameters of a message that do not name what it needs.
+struct parametri_errati : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A whole number of a message, kept where arithmetic on places cannot
+// overflow; a number with a fraction or of any other kind is refused.
+int intero(const json& v) {
+  if (!v.is_number_integer())
+    throw parametri_errati("a line, character or version is a whole number");
+  if (v.is_number_unsigned())
+    return static_cast<int>(std::min<std::uint64_t>(v.get<std::uint64_t>(), limite_intero));
+  return static_cast<int>(std::clamp<std::int64_t>(v.get<std::int64_t>(), -1, limite_intero));
+}
+
+int versione_di(const json& documento) {
+  return documento.contains("version") ? intero(documento.at("version")) : 0;
+}
+
 posizione posizione_da(const json& p) {
-  return {p.at("line").get<int>(), p.at("character").get<int>()};
+  return {intero(p.at("line")), intero(p.at("character"))};
 }
 
 intervallo intervallo_da(const json& r) {
   return {posizione_da(r.at("start")), posizione_da(r.at("end"))};
 }
 
-// Thrown for the parameters of a request that do not name what it needs.
-struct parametri_errati : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 // Thrown for a request the server does not know.
 struct metodo_ignoto {};
 
@@ -183,7 +201,7 @@ void server_lsp::notifica(const std::string& metodo, const json& parametri,
     if (metodo == "textDocument/didOpen") {
       const json& t = parametri.at("textDocument");
       const documento* d = documenti_.apri(t.at("uri").get<std::string>(),
-                                           t.at("text").get<std::string>(), t.value("version", 0));
+                                           t.at("text").get<std::string>(), versione_di(t));
       if (d) ricontrolla(*d, uscita);
     } else if (metodo == "textDocument/didChange") {
       std::vector<modifica> modifiche;
@@ -193,7 +211,7 @@ void server_lsp::notifica(const std::string& metodo, const json& parametri,
              c.at("text").get<std::string>()});
       const json& t = parametri.at("textDocument");
       const documento* d =
-          documenti_.cambia(t.at("uri").get<std::string>(), modifiche, t.value("version", 0));
+          documenti_.cambia(t.at("uri").get<std::string>(), modifiche, versione_di(t));
       if (d) ricontrolla(*d, uscita);
     } else if (metodo == "textDocument/didClose") {
       const std::string uri = parametri.at("textDocument").at("uri").get<std::string>();
@@ -210,6 +228,7 @@ void server_lsp::notifica(const std::string& metodo, const json& parametri,
     }
   } catch (const json::exception&) {
     // A notification has no answer: one that does not name what it needs is dropped.
+  } catch (const parametri_errati&) {
   }
 }
 
