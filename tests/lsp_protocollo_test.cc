@@ -243,3 +243,25 @@ TEST(ProtocolloLsp, PlacesOutsideTheScriptOrNotWholeAreHandled) {
 
 }  // namespace
 }  // namespace compattatore::lsp
+
+namespace compattatore::lsp {
+namespace {
+
+// An output nobody reads any more: every write fails.
+class uscita_chiusa : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(ProtocolloLsp, AnOutputNobodyReadsEndsTheLoop) {
+  std::istringstream in(in_cornice({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}}) +
+                        in_cornice({{"jsonrpc", "2.0"}, {"id", 2}, {"method", "shutdown"}}));
+  uscita_chiusa chiusa;
+  std::ostream out(&chiusa);
+  EXPECT_EQ(servi(in, out), 1);
+  EXPECT_GT(in.rdbuf()->in_avail(), 0) << "the loop stopped at the first answer it could not send";
+}
+
+}  // namespace
+}  // namespace compattatore::lsp
