@@ -37,11 +37,13 @@ struct controllo_copioni {
 // change, and a script refused on every row must still be told soon.
 inline constexpr std::size_t massimo_rifiuti_editor = 100;
 
-// Checks a line script, or a train script with its line script; a train
-// script without one is read over a stand-in route.
-controllo_copioni controlla(const std::optional<copione_editor>& linea,
-                            const copione_editor& treno_o_linea, bool e_linea,
-                            lettura_ricordata& memoria);
+// A line script checked alone: nothing of a train script changes what the
+// reader finds in it.
+controllo_copioni controlla_linea(const copione_editor& linea, lettura_ricordata& memoria);
+// A train script checked with its line script, or over a stand-in route
+// when it has none.
+controllo_copioni controlla_treno(const std::optional<copione_editor>& linea,
+                                  const copione_editor& treno, lettura_ricordata& memoria);
 
 // A script of the editor or of the disk, as the server checks it.
 copione_editor copione_da_editor(const std::string& uri, const std::string& nome,

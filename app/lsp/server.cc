@@ -253,8 +253,8 @@ std::optional<copione_editor> server_lsp::linea_di(const documento& treno) {
 
 controllo_copioni server_lsp::controlla_documento(const documento& d) {
   const copione_editor questo = copione_da_editor(d.uri, d.nome, d.testo);
-  if (d.tipo == tipo_copione::linea) return controlla(std::nullopt, questo, true, memoria_);
-  return controlla(linea_di(d), questo, false, memoria_);
+  if (d.tipo == tipo_copione::linea) return controlla_linea(questo, memoria_);
+  return controlla_treno(linea_di(d), questo, memoria_);
 }
 
 void server_lsp::ricontrolla(const documento& cambiato, std::vector<json>& uscita) {
