@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -234,6 +236,12 @@ TEST(DiagnosticheLsp, TheLineScriptBesideIsReadFromTheEditorFirstThenFromTheDisk
   s.notifica("textDocument/didClose", {{"textDocument", {{"uri", uri_di(file_linea)}}}});
   EXPECT_EQ(codici(), std::vector<int>({}));
   EXPECT_TRUE(s.diagnostiche(uri_di(file_linea)).empty());
+
+  // The server wrote nothing: the folder holds the line script alone, as it was.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.percorso()),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_EQ(leggi_file(file_linea), "[generale]\r\nlunghezza percorso, 500000\r\n[fine]\r\n");
 }
 
 TEST(DiagnosticheLsp, ScriptsAreRecognisedByTheirNameOrTheirContent) {

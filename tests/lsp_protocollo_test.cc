@@ -209,19 +209,12 @@ TEST(ProtocolloLsp, AScriptOverTheLimitIsToldNotChecked) {
             std::string::npos);
 }
 
-}  // namespace
-}  // namespace compattatore::lsp
-
-namespace compattatore::lsp {
-namespace {
-
 TEST(ProtocolloLsp, PlacesOutsideTheScriptOrNotWholeAreHandled) {
   sessione_lsp s;
   const std::string uri = "file:///p/L_7-.txt";
   s.apri(uri, "[generale]\r\nsabbia, 300\r\n");
   const auto sopra = [&](json posizione) {
-    return s.richiesta("textDocument/hover",
-                       {{"textDocument", {{"uri", uri}}}, {"position", std::move(posizione)}});
+    return s.al_punto("textDocument/hover", uri, std::move(posizione));
   };
   EXPECT_EQ(sopra({{"line", 1.5e300}, {"character", 0}})["error"]["code"], -32602);
   EXPECT_EQ(sopra({{"line", "1"}, {"character", 0}})["error"]["code"], -32602);
@@ -240,12 +233,6 @@ TEST(ProtocolloLsp, PlacesOutsideTheScriptOrNotWholeAreHandled) {
   EXPECT_EQ(s.diagnostiche(uri).back()["code"], 25)
       << "the edit with a fractional version is dropped";
 }
-
-}  // namespace
-}  // namespace compattatore::lsp
-
-namespace compattatore::lsp {
-namespace {
 
 // An output nobody reads any more: every write fails.
 class uscita_chiusa : public std::streambuf {

@@ -11,9 +11,7 @@ namespace {
 using nlohmann::json;
 
 std::string sopra(sessione_lsp& s, const std::string& uri, int riga, int carattere) {
-  const json r = s.richiesta(
-      "textDocument/hover",
-      {{"textDocument", {{"uri", uri}}}, {"position", {{"line", riga}, {"character", carattere}}}});
+  const json r = s.al_punto("textDocument/hover", uri, {{"line", riga}, {"character", carattere}});
   if (r["result"].is_null()) return "";
   return r["result"]["contents"]["value"];
 }

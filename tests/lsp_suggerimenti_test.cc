@@ -22,9 +22,8 @@ TEST(SuggerimentiLsp, TheRowKindsOfTheSectionAndTheHeaders) {
   const std::string treno = "file:///p/L_7-.txt";
   s.apri(treno, "[generale]\r\nnumero vetture, 5\r\n[stazioni]\r\n\r\n[segnali]\r\n\r\n");
   const auto suggeriti = [&](int riga) {
-    return s.richiesta("textDocument/completion",
-                       {{"textDocument", {{"uri", treno}}},
-                        {"position", {{"line", riga}, {"character", 0}}}})["result"]["items"];
+    return s.al_punto("textDocument/completion", treno,
+                      {{"line", riga}, {"character", 0}})["result"]["items"];
   };
   std::vector<std::string> intestazioni;
   for (const sezione& sz : lingua_treno().sezioni) intestazioni.push_back(sz.intestazione);

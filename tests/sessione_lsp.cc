@@ -61,6 +61,10 @@ json sessione_lsp::richiesta(const std::string& metodo, json parametri) {
   return json();
 }
 
+json sessione_lsp::al_punto(const std::string& metodo, const std::string& uri, json posizione) {
+  return richiesta(metodo, {{"textDocument", {{"uri", uri}}}, {"position", std::move(posizione)}});
+}
+
 void sessione_lsp::notifica(const std::string& metodo, json parametri) {
   raccogli(server.ricevi(
       json{{"jsonrpc", "2.0"}, {"method", metodo}, {"params", std::move(parametri)}}.dump()));

@@ -25,6 +25,9 @@ class sessione_lsp {
 
   nlohmann::json richiesta(const std::string& metodo, nlohmann::json parametri);
   void notifica(const std::string& metodo, nlohmann::json parametri);
+  // A request about a place of a script.
+  nlohmann::json al_punto(const std::string& metodo, const std::string& uri,
+                          nlohmann::json posizione);
 
   void apri(const std::string& uri, const std::string& testo);
   // One edit of a range (0-based lines, UTF-16 units).
