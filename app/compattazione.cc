@@ -8,8 +8,7 @@
 
 namespace compattatore {
 
-esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
-                             const copione& treno) {
+void azzera_store(scenario& s, std::int32_t j) {
   s.con_profilo = j;
   s.azzera_stati();
   s.azzera_voci();
@@ -17,8 +16,9 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   s.percorso.clear();
   s.profilo.svuota();
   s.numero_stazioni = 0;
+}
 
-  const esito_lettura letto = memorizza_dati(s, linea, treno);
+esito_compattazione completa_lettura(scenario& s, const esito_lettura& letto) {
   // Without route cells there is nothing to complete or write; the earlier
   // data files are better left whole than replaced by empty ones.
   if (!s.percorso_dimensionato()) return {std::nullopt, false, letto.treno_aperto};
@@ -26,6 +26,12 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   completa_abbattimenti(s);
   const std::optional<errore_fatale> fatale = timbra_codice_gara(s);
   return {fatale, !fatale, letto.treno_aperto};
+}
+
+esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
+                             const copione& treno) {
+  azzera_store(s, j);
+  return completa_lettura(s, memorizza_dati(s, linea, treno));
 }
 
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {

@@ -23,6 +23,11 @@ struct esito_compattazione {
 esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
                              const copione& treno);
 
+// Its steps, for a reading done in parts: the store emptied for a new
+// reading, and a reading's store completed and stamped.
+void azzera_store(scenario& s, std::int32_t j);
+esito_compattazione completa_lettura(scenario& s, const esito_lettura& letto);
+
 // Replaces the track plan (only when con_profilo is not 0), then the item
 // table, then the route cells. Throws errore_file on failure.
 void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella);

@@ -6,16 +6,20 @@
 
 namespace compattatore {
 
+std::string messaggio_stato(const stato_registrato& stato) {
+  std::string testo = significato_stato(stato.codice);
+  if (!stato.luogo.dettaglio.empty()) testo += ": " + stato.luogo.dettaglio;
+  testo += " (status " + std::to_string(stato.codice);
+  if (stato.posizione) testo += ", position " + std::to_string(*stato.posizione) + " m";
+  return testo + ")";
+}
+
 std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo) {
   const luogo_stato& luogo = stato.luogo;
   std::string testo = luogo.file.empty() ? file_senza_luogo : luogo.file;
   if (luogo.riga > 0)
     testo += ":" + std::to_string(luogo.riga) + ":" + std::to_string(luogo.colonna);
-  testo += ": error: " + significato_stato(stato.codice);
-  if (!luogo.dettaglio.empty()) testo += ": " + luogo.dettaglio;
-  testo += " (status " + std::to_string(stato.codice);
-  if (stato.posizione) testo += ", position " + std::to_string(*stato.posizione) + " m";
-  testo += ")";
+  testo += ": error: " + messaggio_stato(stato);
   if (luogo.riga > 0) testo += "\n    " + testo_mostrabile(luogo.testo_riga);
   return testo;
 }

@@ -13,6 +13,10 @@
 
 namespace compattatore {
 
+// What is wrong, without the place: "<what is wrong>[: <detail>] (status N,
+// position P m)".
+std::string messaggio_stato(const stato_registrato& stato);
+
 // A status with no place of its own (the completion pass) is told as one of
 // `file_senza_luogo`, the script whose rows placed the objects.
 std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo);

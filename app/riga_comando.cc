@@ -9,6 +9,7 @@
 #include "app/decompilazione.h"
 #include "app/diagnostica.h"
 #include "app/errore_uso.h"
+#include "app/lsp/server.h"
 #include "app/nomi_scenario.h"
 #include "app/scarico.h"
 #include "app/spiegazione.h"
@@ -48,6 +49,7 @@ const char* const piede =
     "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  explain WORD\n"
+    "  lsp\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
     "Exit status: 0 done, 1 a row was refused, a data file does not decode or its\n"
@@ -315,6 +317,11 @@ class riga_comando {
     definisci_scripts();
     definisci_decompile();
     definisci_explain();
+    lsp_ = app_.add_subcommand("lsp", "Serve diagnostics, hover and completion to an editor")
+               ->footer(
+                   "\nA language server on standard input and output (LSP, JSON-RPC with\n"
+                   "Content-Length framing) for both scripts; it writes no file.\n"
+                   "Exit status: 0 after shutdown and exit, 1 when the editor went away first.");
   }
 
   int esegui(const std::vector<std::string>& argomenti, std::ostream& uscita,
@@ -510,13 +517,14 @@ class riga_comando {
       return decompila_cartella(dati_, nome_dati_, numero_dati_, cartella_, sovrascrivi_, uscita,
                                 errori);
     if (dump_->parsed()) return scarica_file(file_, forma_, uscita);
+    if (lsp_->parsed()) return lsp::servi_standard();
     if (scripts_->parsed())
       return scrivi_copioni(cartella_, nome_linea_, numero_treno_, sovrascrivi_, uscita);
     return spiega_parola(parola_, uscita, errori);
   }
 
   CLI::App app_;
-  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_;
+  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_, *lsp_;
   opzioni_copioni copioni_;
   std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_, nome_dati_, numero_dati_;
   std::string nome_linea_ = nome_linea_incorporato;

@@ -70,6 +70,33 @@ const sezione* sezione_del_tipo(const lingua_copione& l, const tipo_riga& t) {
   return nullptr;
 }
 
+std::string spiega_stato(int codice) {
+  std::string testo = "status " + std::to_string(codice) + ": " + significato_stato(codice) +
+                      "\n  Cause: " + causa_stato(codice) + ".\n  Fix: " + rimedio_stato(codice) +
+                      ".\n  Raised by:";
+  bool trovato = false;
+  for (const lingua_copione* l : lingue)
+    for (const tipo_riga& t : l->tipi)
+      for (int s : t.stati)
+        if (s == codice) {
+          testo += std::string(trovato ? "," : "") + " " + t.parola;
+          trovato = true;
+        }
+  if (!trovato) testo += codice >= 101 ? " the line script as a whole" : " the compaction";
+  return testo + "\n";
+}
+
+std::optional<int> numero_stato(const std::string& parola) {
+  int codice = 0;
+  const auto [fine, errore] = std::from_chars(parola.data(), parola.data() + parola.size(), codice);
+  if (errore != std::errc() || fine != parola.data() + parola.size()) return std::nullopt;
+  for (int c : codici_stato())
+    if (c == codice) return codice;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string spiega_tipo(const lingua_copione& l, const tipo_riga& t) {
   const sezione* s = sezione_del_tipo(l, t);
   std::string testo = std::string(t.parola) + ": " + t.nome + " (" + l.nome +
@@ -98,33 +125,6 @@ std::string spiega_sezione(const lingua_copione& l, const sezione& s) {
   }
   return testo;
 }
-
-std::string spiega_stato(int codice) {
-  std::string testo = "status " + std::to_string(codice) + ": " + significato_stato(codice) +
-                      "\n  Cause: " + causa_stato(codice) + ".\n  Fix: " + rimedio_stato(codice) +
-                      ".\n  Raised by:";
-  bool trovato = false;
-  for (const lingua_copione* l : lingue)
-    for (const tipo_riga& t : l->tipi)
-      for (int s : t.stati)
-        if (s == codice) {
-          testo += std::string(trovato ? "," : "") + " " + t.parola;
-          trovato = true;
-        }
-  if (!trovato) testo += codice >= 101 ? " the line script as a whole" : " the compaction";
-  return testo + "\n";
-}
-
-std::optional<int> numero_stato(const std::string& parola) {
-  int codice = 0;
-  const auto [fine, errore] = std::from_chars(parola.data(), parola.data() + parola.size(), codice);
-  if (errore != std::errc() || fine != parola.data() + parola.size()) return std::nullopt;
-  for (int c : codici_stato())
-    if (c == codice) return codice;
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::string intervallo_colonna(const colonna& c) {
   if (c.tipo == tipo_colonna::testo)

@@ -15,6 +15,10 @@ namespace compattatore {
 // status number ("22"), explained; nothing for a word that is none of them.
 std::optional<std::string> spiega(const std::string& parola);
 
+// A row kind or a section of one script's language, explained.
+std::string spiega_tipo(const lingua_copione& l, const tipo_riga& t);
+std::string spiega_sezione(const lingua_copione& l, const sezione& s);
+
 // The known word nearest to an unknown one, for a "did you mean".
 std::optional<std::string> parola_spiegabile_vicina(const std::string& parola);
 

@@ -22,6 +22,11 @@ void aggiungi_trovato(esito_verifica& v, const copioni_autore& copioni) {
   v.file_treno = copioni.treno.nome;
 }
 
+// The reading `compile` does, with the track plan drawn.
+esito_compattazione lettura_intera(scenario& s, const copione& linea, const copione& treno) {
+  return compatta(s, 1, linea, treno);
+}
+
 }  // namespace
 
 esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto) {
@@ -53,13 +58,19 @@ std::string svuota_riga(const std::string& testo, int riga) {
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copione& linea, const copione& treno) {
+  return verifica(nome_linea, numero_treno, linea, treno, lettura_intera);
+}
+
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copione& linea, const copione& treno, const lettura_copioni& leggi,
+                        std::size_t massimo) {
   esito_verifica v;
   copione l = linea, t = treno;
   for (;;) {
     scenario s;
     s.nome_linea = nome_linea;
     s.numero_treno = numero_treno;
-    v.esito_finale = compatta(s, 1, l, t);
+    v.esito_finale = leggi(s, l, t);
     v.fatale = v.esito_finale.fatale;
     const std::vector<stato_registrato> stati = s.stati_registrati;
     v.finale = std::move(s);
@@ -99,11 +110,11 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
                               std::to_string(primo.luogo.riga) + " were not read");
       break;
     }
-    if (v.rifiuti.size() >= massimo_rifiuti) {
+    if (v.rifiuti.size() >= massimo) {
       // A further refusal is known to exist; the rows from it on are not
       // checked, so that a script refused on every row still ends soon.
       const stato_registrato& ultimo = v.rifiuti.back();
-      v.non_letti.push_back("more than " + std::to_string(massimo_rifiuti) +
+      v.non_letti.push_back("more than " + std::to_string(massimo) +
                             " refused rows: the rows after " + ultimo.luogo.file + " line " +
                             std::to_string(ultimo.luogo.riga) + " were not checked");
       break;
@@ -141,7 +152,14 @@ copioni_autore prepara_copioni(const copione& linea, const copione& treno,
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copioni_autore& copioni) {
-  esito_verifica v = verifica(nome_linea, numero_treno, copioni.linea, copioni.treno);
+  return verifica(nome_linea, numero_treno, copioni, lettura_intera);
+}
+
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copioni_autore& copioni, const lettura_copioni& leggi,
+                        std::size_t massimo) {
+  esito_verifica v =
+      verifica(nome_linea, numero_treno, copioni.linea, copioni.treno, leggi, massimo);
   aggiungi_trovato(v, copioni);
   return v;
 }

@@ -5,6 +5,7 @@
 // keeps its line number) until a reading refuses nothing. The reader itself
 // is the one `compile` uses; no file is written.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,21 @@ inline constexpr std::size_t massimo_rifiuti = 1000;
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copione& linea, const copione& treno);
+
+// One reading of both scripts into a store, as `compatta` does it with the
+// track plan drawn; a caller may keep what the line script gave.
+using lettura_copioni =
+    std::function<esito_compattazione(scenario&, const copione&, const copione&)>;
+// The same with the readings done by `leggi`, stopping after `massimo` refused rows.
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copione& linea, const copione& treno, const lettura_copioni& leggi,
+                        std::size_t massimo = massimo_rifiuti);
 // The same on an author's scripts, their conversion refusals and warnings kept.
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copioni_autore& copioni);
+esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
+                        const copioni_autore& copioni, const lettura_copioni& leggi,
+                        std::size_t massimo = massimo_rifiuti);
 
 // The diagnostics (FILE:LINE:COLUMN: error|warning|note: ...) in the order
 // of the scripts, line script first, so that a cause comes before what it

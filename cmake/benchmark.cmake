@@ -7,7 +7,7 @@ if(benchmark_FOUND)
                                                      tests/cartella_lavoro_${COMPATTATORE_SISTEMA}.cc)
   target_link_libraries(compattatore_banco PUBLIC compattatore_lib)
 
-  add_executable(compattatore_bench EXCLUDE_FROM_ALL tests/banco/banco.cc)
+  add_executable(compattatore_bench EXCLUDE_FROM_ALL tests/banco/banco.cc tests/banco/banco_lsp.cc)
   target_link_libraries(compattatore_bench PRIVATE compattatore_banco benchmark::benchmark)
 
   add_executable(scrivi_scenario_massimo EXCLUDE_FROM_ALL tests/banco/scrivi_scenario_massimo.cc)

@@ -21,6 +21,7 @@ struct lettura {
   const copione* in_lettura = nullptr;  // the script being read, open or not
   // Where rows 81 to 83 were read from, once put in order.
   std::array<luogo_stato, 3> luoghi_progressive{};
+  std::int32_t voce_cartello = voce_primo_cartello;  // handed from the line script to the train
 
   contesto_lettura& apri(const copione& c) {
     aperto.emplace(s, c.nome, *c.testo);
@@ -167,13 +168,12 @@ void controlla_progressive(lettura& l) {
 // The train script; its existence is not tested first, so a missing one
 // takes the error exit.
 void leggi_treno(lettura& l) {
-  const std::int32_t voce_cartello = l.aperto->voce_cartello;
   l.aperto.reset();
   l.in_lettura = &l.treno;
   if (!l.treno.guasto.empty()) throw errore_lettura(l.treno.guasto);
   if (!l.treno.testo) throw errore_lettura("the train script is missing");
   contesto_lettura& c = l.apri(l.treno);
-  c.voce_cartello = voce_cartello;
+  c.voce_cartello = l.voce_cartello;
 
   bool trovato = false;
   while (!trovato && !c.campi.fine()) trovato = contiene_senza_caso(c.leggi_parola(), "[generale]");
@@ -183,18 +183,16 @@ void leggi_treno(lettura& l) {
   controlla_progressive(l);
 }
 
-}  // namespace
-
-esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno) {
-  lettura l{s, linea, treno, std::nullopt, nullptr, {}};
-  s.voci[voce_linea].testo = s.nome_linea;
-  s.voci[voce_treno].testo = s.numero_treno;
+// Runs one part of the reading under the error exit: status 25 with the
+// failure as its detail, and both scripts done with, whichever one was being
+// read. True when the part ended without it.
+template <typename Parte>
+bool con_uscita_errore(lettura& l, Parte parte) {
   try {
-    if (leggi_linea(l)) leggi_treno(l);
-    return {l.in_lettura == &treno};
+    parte();
+    return true;
   } catch (const errore_lettura& guasto) {
-    // The error exit: status 25 with the failure as its detail, and both
-    // scripts done with, whichever one was being read.
+    scenario& s = l.s;
     s.registra_stato(stato_errore_lettura);
     if (l.aperto) {
       // A field that could not be read is shown itself; any other failure
@@ -205,8 +203,35 @@ esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& t
       s.luogo_errore().file = l.in_lettura->nome;
     }
     s.luogo_errore().dettaglio = guasto.what();
-    return {true};
+    return false;
   }
+}
+
+const copione nessun_copione{};
+
+}  // namespace
+
+esito_linea memorizza_linea(scenario& s, const copione& linea) {
+  lettura l{s, linea, nessun_copione, std::nullopt, nullptr, {}};
+  s.voci[voce_linea].testo = s.nome_linea;
+  s.voci[voce_treno].testo = s.numero_treno;
+  bool continua = false;
+  if (!con_uscita_errore(l, [&] { continua = leggi_linea(l); })) return {{true}, std::nullopt};
+  if (!continua) return {{false}, std::nullopt};
+  return {{false}, dopo_linea{l.aperto->voce_cartello, l.luoghi_progressive}};
+}
+
+esito_lettura memorizza_treno(scenario& s, const copione& treno, const dopo_linea& dopo) {
+  lettura l{
+      s, nessun_copione, treno, std::nullopt, nullptr, dopo.luoghi_progressive, dopo.voce_cartello};
+  con_uscita_errore(l, [&] { leggi_treno(l); });
+  return {true};
+}
+
+esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno) {
+  const esito_linea letta = memorizza_linea(s, linea);
+  if (!letta.dopo) return letta.esito;
+  return memorizza_treno(s, treno, *letta.dopo);
 }
 
 }  // namespace compattatore

@@ -4,6 +4,8 @@
 // stati_registrati), never thrown. It touches no file: the run hands it the
 // scripts' texts and deletes the scripts afterwards as the outcome says.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,5 +30,21 @@ struct esito_lettura {
 };
 
 esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno);
+
+// The same reading in its two parts, so that the store after a line script
+// can be kept and the train scripts read over it again and again: what the
+// train reading takes over from the line script's besides the store.
+struct dopo_linea {
+  std::int32_t voce_cartello = 0;                   // the next free sign row
+  std::array<luogo_stato, 3> luoghi_progressive{};  // where rows 81 to 83 came from
+};
+struct esito_linea {
+  esito_lettura esito;
+  // Set when the reader goes on to the train script.
+  std::optional<dopo_linea> dopo;
+};
+esito_linea memorizza_linea(scenario& s, const copione& linea);
+// Reads the train script into a store that holds what memorizza_linea left.
+esito_lettura memorizza_treno(scenario& s, const copione& treno, const dopo_linea& dopo);
 
 }  // namespace compattatore

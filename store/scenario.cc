@@ -13,17 +13,17 @@ std::int64_t arrotonda(double valore) {
   return static_cast<std::int64_t>(std::nearbyint(valore));
 }
 
-cella& scenario::cella_in(std::int64_t indice) {
+cella& scenario_senza_profilo::cella_in(std::int64_t indice) {
   if (!cella_esiste(indice)) throw guasto_programma("route cell outside the route");
   return percorso[static_cast<std::size_t>(indice)];
 }
 
-const cella& scenario::cella_in(std::int64_t indice) const {
+const cella& scenario_senza_profilo::cella_in(std::int64_t indice) const {
   if (!cella_esiste(indice)) throw guasto_programma("route cell outside the route");
   return percorso[static_cast<std::size_t>(indice)];
 }
 
-void scenario::azzera_voci() {
+void scenario_senza_profilo::azzera_voci() {
   for (auto& v : voci) v = voce{};
 }
 
@@ -36,18 +36,18 @@ void scenario::dimensiona(std::int32_t l) {
   if (con_profilo != 0) profilo.crea(fine_profilo);
 }
 
-void scenario::registra_stato(int codice) {
+void scenario_senza_profilo::registra_stato(int codice) {
   codice_errore = codice;
   stati_registrati.push_back({codice, std::nullopt, {}});
 }
 
-void scenario::registra_stato(int codice, std::int32_t posizione) {
+void scenario_senza_profilo::registra_stato(int codice, std::int32_t posizione) {
   codice_errore = codice;
   posizione_errore = posizione;
   stati_registrati.push_back({codice, posizione, {}});
 }
 
-void scenario::registra_posizione(std::int32_t posizione) {
+void scenario_senza_profilo::registra_posizione(std::int32_t posizione) {
   posizione_errore = posizione;
   stati_registrati.back().posizione = posizione;
 }

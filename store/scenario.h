@@ -37,14 +37,15 @@ struct stato_registrato {
   luogo_stato luogo;
 };
 
-struct scenario {
+// Everything the store holds but the track plan: it can be copied whole,
+// as the megabytes of a plan are not.
+struct scenario_senza_profilo {
   std::string nome_linea;
   std::string numero_treno;
   std::int32_t con_profilo = 0;
 
   std::vector<cella> percorso;  // cells 0 to fine_percorso; empty until sized
   std::array<voce, numero_voci> voci{};
-  profilo_tracciato profilo;
 
   std::array<std::int32_t, massimo_montagne + 1> inizio_montagna{};
   std::array<std::int32_t, massimo_montagne + 1> fine_montagna{};
@@ -75,10 +76,6 @@ struct scenario {
   // Every row back to zeros and empty text.
   void azzera_voci();
 
-  // Sizes the route cells (and the track plan when con_profilo is not 0) for
-  // track length l, discarding whatever they held.
-  void dimensiona(std::int32_t l);
-
   // Records a status; the position only where the setter has one.
   void registra_stato(int codice);
   void registra_stato(int codice, std::int32_t posizione);
@@ -97,6 +94,14 @@ struct scenario {
     posizione_errore = 0;
     stati_registrati.clear();
   }
+};
+
+struct scenario : scenario_senza_profilo {
+  profilo_tracciato profilo;
+
+  // Sizes the route cells (and the track plan when con_profilo is not 0) for
+  // track length l, discarding whatever they held.
+  void dimensiona(std::int32_t l);
 };
 
 // Nearest whole number, halves to the even one, of a value computed in double.

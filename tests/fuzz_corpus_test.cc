@@ -49,5 +49,11 @@ TEST(FuzzCorpus, EveryDecompileInputPassesItsChecks) {
   for (const auto& f : file) EXPECT_EQ(fuzz::verifica_decompilazione(contenuto(f)), "") << f;
 }
 
+TEST(FuzzCorpus, EveryLanguageServerInputPassesItsChecks) {
+  const auto file = file_in("corpus/lsp");
+  ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
+  for (const auto& f : file) EXPECT_EQ(fuzz::verifica_lsp(contenuto(f)), "") << f;
+}
+
 }  // namespace
 }  // namespace compattatore

@@ -5,11 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "app/compattazione.h"
+#include "app/lsp/cornice.h"
+#include "app/lsp/server.h"
 #include "compact/file_dati.h"
 #include "reader/avvisi.h"
 #include "reader/codifica_copione.h"
@@ -107,6 +111,54 @@ inline std::string verifica_lettore(std::string_view ingresso) {
   if (lettore.testo_riga(lettore.luogo().riga).size() > testo.size())
     return "a line longer than the script";
   return "";
+}
+
+// The language server's message loop on any bytes. Input that starts with
+// "Content-" is fed as it is, frames and all; any other is messages apart
+// at NUL bytes, each framed with its own length after an initialize. The
+// loop must end with status 0 or 1, and everything it wrote must be framed
+// JSON-RPC messages, with well-formed ranges in every diagnostic.
+inline std::string verifica_lsp(std::string_view ingresso) {
+  std::string flusso;
+  if (ingresso.starts_with("Content-")) {
+    flusso = ingresso;
+  } else {
+    flusso = lsp::incornicia(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{}})");
+    for (std::size_t inizio = 0; inizio <= ingresso.size();) {
+      const std::size_t fine = std::min(ingresso.find('\0', inizio), ingresso.size());
+      flusso += lsp::incornicia(std::string(ingresso.substr(inizio, fine - inizio)));
+      inizio = fine + 1;
+    }
+  }
+  std::istringstream in(flusso);
+  std::ostringstream out;
+  const int stato = lsp::servi(in, out);
+  if (stato != 0 && stato != 1) return "exit status " + std::to_string(stato);
+
+  const std::string scritto = out.str();
+  std::istringstream letto(scritto);
+  for (;;) {
+    const lsp::cornice_letta c = lsp::leggi_cornice(letto, scritto.size());
+    if (c.esito == lsp::esito_cornice::fine) return "";
+    if (c.esito != lsp::esito_cornice::messaggio) return "output that is not framed";
+    const nlohmann::json m = nlohmann::json::parse(c.corpo, nullptr, false);
+    if (m.is_discarded() || !m.is_object() || m.value("jsonrpc", "") != "2.0")
+      return "a message that is not JSON-RPC: " + c.corpo;
+    if (!m.contains("method") &&
+        !(m.contains("id") && (m.contains("result") || m.contains("error"))))
+      return "neither a response nor a notification: " + c.corpo;
+    if (m.value("method", "") != "textDocument/publishDiagnostics") continue;
+    for (const nlohmann::json& d : m["params"]["diagnostics"]) {
+      const nlohmann::json &a = d["range"]["start"], &b = d["range"]["end"];
+      const auto numero = [](const nlohmann::json& p, const char* k) { return p[k].get<int>(); };
+      if (numero(a, "line") < 0 || numero(a, "character") < 0 ||
+          std::make_pair(numero(b, "line"), numero(b, "character")) <
+              std::make_pair(numero(a, "line"), numero(a, "character")))
+        return "a diagnostic range that ends before it starts: " + d.dump();
+      if (!d["message"].is_string() || d["severity"] < 1 || d["severity"] > 4)
+        return "a diagnostic without message or severity: " + d.dump();
+    }
+  }
 }
 
 }  // namespace compattatore::fuzz

@@ -1,0 +1,52 @@
+#pragma once
+// One check of a scenario's scripts as the editor holds them: `check`'s own
+// readings, done over the line script kept from the last change when only
+// the train script changed.
+
+#include <optional>
+#include <string>
+
+#include "app/lettura_ricordata.h"
+#include "app/lsp/posizioni.h"
+#include "app/verifica.h"
+
+namespace compattatore::lsp {
+
+// A script as the server checks it, with what places the reader's columns
+// in the editor's text.
+struct copione_editor {
+  std::string uri;    // empty for a script no editor shows
+  std::string nome;   // the name its statuses are placed in
+  std::string testo;  // UTF-8
+  colonne_lettore conto = colonne_lettore::caratteri;
+  bool senza_segno_ordine = false;  // the reader did not see the byte-order mark it starts with
+};
+
+struct controllo_copioni {
+  copione_editor linea, treno;
+  // No line script beside the train script: its rows were read over a route
+  // of the longest length, with nothing on it.
+  bool linea_sostitutiva = false;
+  esito_verifica esito;
+
+  // The script of a name; nothing for a name of neither.
+  const copione_editor* copione_di(const std::string& nome) const;
+};
+
+// The most refused rows one check tells: an editor checks again at every
+// change, and a script refused on every row must still be told soon.
+inline constexpr std::size_t massimo_rifiuti_editor = 100;
+
+// A line script checked alone: nothing of a train script changes what the
+// reader finds in it.
+controllo_copioni controlla_linea(const copione_editor& linea, lettura_ricordata& memoria);
+// A train script checked with its line script, or over a stand-in route
+// when it has none.
+controllo_copioni controlla_treno(const std::optional<copione_editor>& linea,
+                                  const copione_editor& treno, lettura_ricordata& memoria);
+
+// A script of the editor or of the disk, as the server checks it.
+copione_editor copione_da_editor(const std::string& uri, const std::string& nome,
+                                 const std::string& testo);
+
+}  // namespace compattatore::lsp

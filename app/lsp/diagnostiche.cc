@@ -1,0 +1,210 @@
+#include "app/lsp/diagnostiche.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/diagnostica.h"
+#include "app/lsp/documenti.h"
+#include "reader/lingua.h"
+#include "store/stato.h"
+#include "store/windows1252.h"
+
+namespace compattatore::lsp {
+namespace {
+
+using nlohmann::json;
+
+enum gravita { errore = 1, avvertimento = 2, informazione = 3 };
+
+bool spazio(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Where the field that starts at `inizio` ends: at its comma or line end,
+// without the blanks before them.
+std::size_t fine_campo(std::string_view riga, std::size_t inizio) {
+  std::size_t fine = inizio;
+  while (fine < riga.size() && riga[fine] != ',') ++fine;
+  while (fine > inizio && spazio(riga[fine - 1])) --fine;
+  return fine;
+}
+
+json diagnostica_lsp(const intervallo& dove, gravita g, const std::string& messaggio) {
+  return {{"range", json_intervallo(dove)},
+          {"severity", g},
+          {"source", "compattatore"},
+          {"message", messaggio}};
+}
+
+class diagnostiche_copione {
+ public:
+  diagnostiche_copione(const controllo_copioni& c, const std::string& nome)
+      : c_(c), e_(*c.copione_di(nome)), nome_(nome) {}
+
+  json componi() {
+    const esito_verifica& v = c_.esito;
+    if (c_.linea_sostitutiva && nome_ == c_.treno.nome) senza_linea();
+    for (const avviso& a : v.errori_codifica)
+      if (a.file == nome_) aggiungi(diagnostica_lsp(dove(a), errore, in_utf8(e_, a.messaggio)));
+    aggiungi_rifiuti();
+    for (const avviso& a : v.avvisi)
+      if (a.file == nome_) aggiungi_avviso(a);
+    for (const std::string& nota : v.non_letti)
+      if (nota.starts_with(nome_ + ":") || nota.find(" " + nome_ + " line ") != std::string::npos)
+        aggiungi(diagnostica_lsp(intervallo_di(e_, 0, 1, 0), informazione, nota));
+    if (v.fatale && e_.nome == c_.treno.nome)
+      aggiungi(diagnostica_lsp(intervallo_di(e_, 0, 1, 0), errore, testo_errore_fatale(*v.fatale)));
+    // In the order of the script, as check tells them: a cause before what it caused.
+    std::stable_sort(elenco_.begin(), elenco_.end(), [](const json& a, const json& b) {
+      const json &x = a["range"]["start"], &y = b["range"]["start"];
+      return std::make_pair(x["line"].get<int>(), x["character"].get<int>()) <
+             std::make_pair(y["line"].get<int>(), y["character"].get<int>());
+    });
+    return std::move(elenco_);
+  }
+
+ private:
+  intervallo dove(const avviso& a) const {
+    return intervallo_di(e_, a.riga, a.colonna, a.lunghezza);
+  }
+
+  void aggiungi(json d) { elenco_.push_back(std::move(d)); }
+
+  void senza_linea() {
+    const std::optional<std::string> linea = nome_linea_accanto(nome_);
+    aggiungi(diagnostica_lsp(
+        intervallo_di(e_, 0, 1, 0), informazione,
+        linea ? "no line script " + *linea +
+                    " beside this file: positions are not checked against a route"
+              : std::string("no line script beside this file (it is not named "
+                            "NAME_NUMBER-.txt): positions are not checked against a route")));
+  }
+
+  // A place of either script, for a related note; nothing for the stand-in route.
+  void accanto(json& d, const std::string& file, int riga, int colonna, int lunghezza,
+               const std::string& messaggio) const {
+    const copione_editor* altro = c_.copione_di(file);
+    if (!altro || altro->uri.empty()) return;
+    d["relatedInformation"].push_back(
+        {{"location",
+          {{"uri", altro->uri},
+           {"range", json_intervallo(intervallo_di(*altro, riga, colonna, lunghezza))}}},
+         {"message", messaggio}});
+  }
+
+  bool del_copione(const stato_registrato& s) const {
+    return s.luogo.file == nome_ || (s.luogo.file.empty() && nome_ == c_.treno.nome);
+  }
+
+  // Each refused row; rows beyond the route told once, at the first, as
+  // check tells them.
+  void aggiungi_rifiuti() {
+    std::vector<const stato_registrato*> oltre;
+    for (const stato_registrato& s : c_.esito.rifiuti)
+      if (del_copione(s) && s.codice == stato_fuori_percorso && s.luogo.riga > 0)
+        oltre.push_back(&s);
+    for (const stato_registrato& s : c_.esito.rifiuti) {
+      if (!del_copione(s)) continue;
+      const bool in_serie = s.codice == stato_fuori_percorso && oltre.size() > 1 &&
+                            std::find(oltre.begin(), oltre.end(), &s) != oltre.end();
+      if (in_serie && oltre.front() != &s) continue;
+      std::string messaggio = in_utf8(e_, messaggio_stato(s));
+      if (in_serie)
+        messaggio += "; " + std::to_string(oltre.size()) + " rows lie beyond the route (lines " +
+                     std::to_string(oltre.front()->luogo.riga) + " to " +
+                     std::to_string(oltre.back()->luogo.riga) + "), only the first is shown";
+      json d =
+          diagnostica_lsp(intervallo_di(e_, s.luogo.riga, s.luogo.colonna, 0), errore, messaggio);
+      d["code"] = s.codice;
+      if (in_serie) nota_lunghezza(d);
+      nota_riga_corta(d, s.luogo);
+      if (s.codice == stato_stazione_vicina) nota_stazione_prima(d, s.luogo.riga);
+      aggiungi(std::move(d));
+    }
+  }
+
+  void nota_lunghezza(json& d) const {
+    const auto& l = c_.esito.lunghezza_percorso;
+    if (!l) return;
+    accanto(d, l->file, l->riga, l->colonna, 0,
+            "the route of " + std::to_string(l->metri) + " m is set here");
+  }
+
+  void nota_riga_corta(json& d, const luogo_stato& luogo) const {
+    for (const riga_corta& c : c_.esito.corte)
+      if (c.file == luogo.file && luogo.riga > c.riga && luogo.riga <= c.fino_a_riga)
+        accanto(d, c.file, c.riga, 1, 0,
+                "the row at line " + std::to_string(c.riga) +
+                    " ends before its last column, so the reader took the fields of line " +
+                    std::to_string(luogo.riga) + " for its remaining columns");
+  }
+
+  // The station row before a refused one: the nearest station row above it
+  // that was not refused itself.
+  void nota_stazione_prima(json& d, int riga) const {
+    const righe_documento righe(e_.testo);
+    const tipo_riga* stazione = lingua_treno().tipo("stazione");
+    for (int n = riga - 1; n >= 1; --n) {
+      std::string_view testo = righe.riga(n - 1);
+      const std::size_t inizio = testo.find_first_not_of(" \t");
+      if (inizio == std::string_view::npos) continue;
+      const std::string parola(testo.substr(inizio, fine_campo(testo, inizio) - inizio));
+      if (!stazione->corrisponde(parola) || rifiutata(n)) continue;
+      accanto(d, e_.nome, n, static_cast<int>(inizio) + 1, 0,
+              "the previous station, whose area must end 350 m before this one's begins");
+      return;
+    }
+  }
+
+  bool rifiutata(int riga) const {
+    for (const stato_registrato& s : c_.esito.rifiuti)
+      if (s.luogo.file == nome_ && s.luogo.riga == riga) return true;
+    return false;
+  }
+
+  void aggiungi_avviso(const avviso& a) {
+    json d = diagnostica_lsp(dove(a), a.solo_nota ? informazione : avvertimento,
+                             in_utf8(e_, a.messaggio));
+    for (const nota& n : a.note) accanto(d, n.file, n.riga, n.colonna, 0, n.messaggio);
+    aggiungi(std::move(d));
+  }
+
+  const controllo_copioni& c_;
+  const copione_editor& e_;
+  std::string nome_;
+  json elenco_ = json::array();
+};
+
+}  // namespace
+
+std::string in_utf8(const copione_editor& e, const std::string& testo) {
+  return e.conto == colonne_lettore::caratteri ? da_windows1252(testo) : testo;
+}
+
+intervallo intervallo_di(const copione_editor& e, int riga, int colonna, int lunghezza) {
+  const righe_documento righe(e.testo);
+  const int n = std::max(riga, 1) - 1;
+  const std::string_view testo = righe.riga(n);
+  if (riga < 1) return {{0, 0}, {0, unita_utf16(testo, testo.size())}};
+  const bool segno = n == 0 && e.senza_segno_ordine;
+  const std::size_t inizio = byte_di_colonna(testo, colonna, e.conto, segno);
+  const std::size_t fine = lunghezza > 0
+                               ? byte_di_colonna(testo, colonna + lunghezza, e.conto, segno)
+                               : fine_campo(testo, inizio);
+  return {{n, unita_utf16(testo, inizio)}, {n, unita_utf16(testo, fine)}};
+}
+
+nlohmann::json json_posizione(const posizione& p) {
+  return {{"line", p.riga}, {"character", p.carattere}};
+}
+
+nlohmann::json json_intervallo(const intervallo& i) {
+  return {{"start", json_posizione(i.inizio)}, {"end", json_posizione(i.fine)}};
+}
+
+json diagnostiche(const controllo_copioni& c, const std::string& nome) {
+  if (!c.copione_di(nome)) return json::array();
+  return diagnostiche_copione(c, nome).componi();
+}
+
+}  // namespace compattatore::lsp

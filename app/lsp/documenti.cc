@@ -1,0 +1,186 @@
+#include "app/lsp/documenti.h"
+
+#include <cctype>
+
+#include "app/nomi_scenario.h"
+#include "reader/lingua.h"
+#include "reader/parole_chiave.h"
+#include "reader/righe_testo.h"
+
+namespace compattatore::lsp {
+namespace {
+
+int cifra_esadecimale(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string decodifica_percento(std::string_view s) {
+  std::string esito;
+  for (std::size_t at = 0; at < s.size(); ++at) {
+    if (s[at] == '%' && at + 2 < s.size()) {
+      const int alta = cifra_esadecimale(s[at + 1]), bassa = cifra_esadecimale(s[at + 2]);
+      if (alta >= 0 && bassa >= 0) {
+        esito += static_cast<char>(alta * 16 + bassa);
+        at += 2;
+        continue;
+      }
+    }
+    esito += s[at];
+  }
+  return esito;
+}
+
+std::string codifica_percento(std::string_view s) {
+  static const char* const cifre = "0123456789ABCDEF";
+  std::string esito;
+  for (char c : s) {
+    const auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b) || c == '-' || c == '_' || c == '.' || c == '~') {
+      esito += c;
+    } else {
+      esito += '%';
+      esito += cifre[b >> 4];
+      esito += cifre[b & 15];
+    }
+  }
+  return esito;
+}
+
+std::string nome_di(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of("/\\");
+  return barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+}
+
+std::string cartella_di(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of("/\\");
+  return barra == std::string::npos ? "" : percorso.substr(0, barra + 1);
+}
+
+bool finisce_con(const std::string& s, std::string_view coda) {
+  return s.size() >= coda.size() && s.compare(s.size() - coda.size(), coda.size(), coda) == 0;
+}
+
+// The keyword field of a line: up to its first comma, without blanks around it.
+std::string_view parola_di(std::string_view riga) {
+  riga = riga.substr(0, riga.find(','));
+  while (!riga.empty() && (riga.front() == ' ' || riga.front() == '\t')) riga.remove_prefix(1);
+  while (!riga.empty() && (riga.back() == ' ' || riga.back() == '\t')) riga.remove_suffix(1);
+  return riga;
+}
+
+tipo_copione dal_contenuto(const std::string& testo) {
+  bool generale = false, treno = false;
+  for (const riga_testo& r : dividi_righe(testo)) {
+    const std::string parola(parola_di(r.testo));
+    if (!generale) {
+      generale = contiene_senza_caso(parola, "[generale]");
+      continue;
+    }
+    if (contiene(parola, "-")) continue;
+    if (contiene_senza_caso(parola, "lunghezza percorso")) return tipo_copione::linea;
+    treno = treno || (!lingua_treno().corrispondenti(parola).empty() &&
+                      lingua_linea().corrispondenti(parola).empty());
+  }
+  return treno ? tipo_copione::treno : tipo_copione::sconosciuto;
+}
+
+}  // namespace
+
+std::optional<std::string> percorso_da_uri(const std::string& uri) {
+  const std::string_view schema = "file://";
+  if (uri.size() < schema.size() || uri.compare(0, schema.size(), schema) != 0) return std::nullopt;
+  std::string_view resto = std::string_view(uri).substr(schema.size());
+  // "file://host/path": only the local host is a file of this machine.
+  const std::size_t barra = resto.find('/');
+  if (barra == std::string_view::npos) return std::nullopt;
+  const std::string_view ospite = resto.substr(0, barra);
+  if (!ospite.empty() && ospite != "localhost") return std::nullopt;
+  std::string percorso = decodifica_percento(resto.substr(barra));
+  if (percorso.size() >= 3 && percorso[0] == '/' &&
+      std::isalpha(static_cast<unsigned char>(percorso[1])) && percorso[2] == ':')
+    percorso.erase(0, 1);
+  return percorso;
+}
+
+std::string uri_accanto(const std::string& uri, const std::string& nome) {
+  return uri.substr(0, uri.rfind('/') + 1) + codifica_percento(nome);
+}
+
+tipo_copione riconosci(const std::string& nome, const std::string& testo) {
+  if (finisce_con(nome, "_linea.txt")) return tipo_copione::linea;
+  if (finisce_con(nome, "-.txt")) return tipo_copione::treno;
+  return dal_contenuto(testo);
+}
+
+std::optional<std::string> nome_linea_accanto(const std::string& nome_treno) {
+  if (!finisce_con(nome_treno, "-.txt")) return std::nullopt;
+  const nomi_dai_file nomi = nomi_dai_copioni("", nome_treno);
+  if (!nomi.nome_linea) return std::nullopt;
+  return *nomi.nome_linea + "_linea.txt";
+}
+
+void applica(std::string& testo, const modifica& m) {
+  if (!m.dove) {
+    testo = m.testo;
+    return;
+  }
+  const righe_documento righe(testo);
+  std::size_t inizio = righe.offset(m.dove->inizio);
+  std::size_t fine = righe.offset(m.dove->fine);
+  if (fine < inizio) std::swap(inizio, fine);
+  testo.replace(inizio, fine - inizio, m.testo);
+}
+
+documento* documenti_aperti::apri(const std::string& uri, std::string testo, int versione) {
+  const std::optional<std::string> percorso = percorso_da_uri(uri);
+  if (!percorso) return nullptr;
+  documento& d = per_uri_[uri];
+  d = {uri, *percorso, nome_di(*percorso), std::move(testo), versione, tipo_copione::sconosciuto};
+  d.tipo = riconosci(d.nome, d.testo);
+  return &d;
+}
+
+documento* documenti_aperti::cambia(const std::string& uri, const std::vector<modifica>& modifiche,
+                                    int versione) {
+  documento* d = per_uri(uri);
+  if (!d) return nullptr;
+  for (const modifica& m : modifiche) applica(d->testo, m);
+  d->versione = versione;
+  // A script recognised by its content may become another kind as it grows.
+  d->tipo = riconosci(d->nome, d->testo);
+  return d;
+}
+
+void documenti_aperti::chiudi(const std::string& uri) {
+  per_uri_.erase(uri);
+}
+
+documento* documenti_aperti::per_uri(const std::string& uri) {
+  const auto d = per_uri_.find(uri);
+  return d == per_uri_.end() ? nullptr : &d->second;
+}
+
+const documento* documenti_aperti::per_percorso(const std::string& percorso) const {
+  for (const auto& [uri, d] : per_uri_)
+    if (d.percorso == percorso) return &d;
+  return nullptr;
+}
+
+std::optional<std::string> documenti_aperti::percorso_linea(const documento& treno) {
+  const std::optional<std::string> nome = nome_linea_accanto(treno.nome);
+  if (!nome) return std::nullopt;
+  return cartella_di(treno.percorso) + *nome;
+}
+
+std::vector<const documento*> documenti_aperti::treni_di(const std::string& percorso_linea) const {
+  std::vector<const documento*> treni;
+  for (const auto& [uri, d] : per_uri_)
+    if (d.tipo == tipo_copione::treno && documenti_aperti::percorso_linea(d) == percorso_linea)
+      treni.push_back(&d);
+  return treni;
+}
+
+}  // namespace compattatore::lsp
