@@ -24,11 +24,10 @@ bool contesto_lettura::leggi_candidata() {
   return true;
 }
 
-bool contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_nel_percorso,
-                                      std::int64_t margine) {
-  if (!oltre_percorso(s, posizione, margine) && celle_nel_percorso) return false;
-  rifiuta(stato_fuori_percorso, posizione);
-  return true;
+esito_riga contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_nel_percorso,
+                                            std::int64_t margine) const {
+  if (!oltre_percorso(s, posizione, margine) && celle_nel_percorso) return std::nullopt;
+  return rifiuta(stato_fuori_percorso, posizione);
 }
 
 void contesto_lettura::annota_luogo() {
@@ -36,42 +35,32 @@ void contesto_lettura::annota_luogo() {
                       campi.testo_riga(campo_in_causa.riga, larghezza_mostrata + 1), ""};
 }
 
-namespace {
-
-esito_riga esito_di(codice_stato codice) {
-  return codice == stato_fuori_percorso ? esito_riga::fine_ciclo : esito_riga::fine_lettura;
-}
-
-}  // namespace
-
-esito_riga contesto_lettura::rifiuta(codice_stato codice) {
-  s.registra_stato(codice);
-  annota_luogo();
-  return esito_di(codice);
-}
-
-esito_riga contesto_lettura::rifiuta(codice_stato codice, std::int32_t posizione) {
-  s.registra_stato(codice, posizione);
-  annota_luogo();
-  return esito_di(codice);
-}
-
-cella* prendi_cella(scenario& s, std::int64_t indice, codice_stato stato) {
-  if (s.cella_disponibile(indice)) return &s.cella_in(indice);
-  s.registra_stato(stato);
-  return nullptr;
-}
-
-esito_riga contesto_lettura::dopo_memo(codice_stato stato, std::int32_t posizione) {
-  if (stato != stato_nessuno) annota_luogo();
-  if (s.codice_errore <= 0) return esito_riga::continua;
-  s.registra_posizione(posizione);
-  // A status left by an earlier row keeps that row's place; the author is
-  // told where it stopped the reading.
-  if (stato == stato_nessuno)
+seguito contesto_lettura::registra(const rifiuto& r) {
+  campo_in_causa = r.campo;
+  if (r.codice == stato_nessuno) {
+    // A status left by an earlier row keeps that row's place; the author is
+    // told where it stopped the reading.
+    s.registra_posizione(*r.posizione);
     s.luogo_errore().dettaglio =
         "the reading of " + nome_file + " stopped at line " + std::to_string(luogo_riga.riga);
-  return esito_riga::fine_lettura;
+    return seguito::fine_lettura;
+  }
+  if (r.posizione)
+    s.registra_stato(r.codice, *r.posizione);
+  else
+    s.registra_stato(r.codice);
+  annota_luogo();
+  return r.codice == stato_fuori_percorso ? seguito::fine_ciclo : seguito::fine_lettura;
+}
+
+cella* prendi_cella(scenario& s, std::int64_t indice) {
+  return s.cella_disponibile(indice) ? &s.cella_in(indice) : nullptr;
+}
+
+esito_riga contesto_lettura::dopo_memo(codice_stato stato, std::int32_t posizione) const {
+  if (stato != stato_nessuno) return rifiuta(stato, posizione);
+  if (s.codice_errore > 0) return rifiuto{stato_nessuno, posizione, campo_in_causa};
+  return std::nullopt;
 }
 
 std::string leggi_testo_voce(lettore_campi& campi) {

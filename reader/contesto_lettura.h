@@ -14,11 +14,24 @@
 
 namespace compattatore {
 
-// How a row handler leaves the reading.
-enum class esito_riga {
-  continua,      // next candidate field
+// A row the reader refuses: its status, its position where the status has
+// one, and the field it points at. The status stato_nessuno stands for a
+// status an earlier row left (the line script's row beyond the route): it
+// ends the reading at this row, which gives it its position.
+struct rifiuto {
+  codice_stato codice;
+  std::optional<std::int32_t> posizione;
+  luogo_campo campo;
+};
+
+// What a row handler gives back: nothing when the row was taken, or its
+// refusal, which the reader's frame records, once.
+using esito_riga = std::optional<rifiuto>;
+
+// How the reading goes on after a refusal.
+enum class seguito {
   fine_ciclo,    // a row beyond the route: the rows of this script end normally
-  fine_lettura,  // a refused row: the reader stops at once
+  fine_lettura,  // any other refusal: the reader stops at once
 };
 
 // The value that opened a stretch of speed limit or adhesion, with the
@@ -69,40 +82,42 @@ struct contesto_lettura {
   // ended with the field just read, which is then not acted on.
   bool leggi_candidata();
 
-  // Refuses a row beyond the last route cell, or one whose cells would fall
-  // outside the route, with status 15: the rows of the script then end
-  // normally. True when refused.
-  bool fuori_percorso(std::int32_t posizione, bool celle_nel_percorso = true,
-                      std::int64_t margine = 100);
+  // The refusal, with status 15, of a row beyond the last route cell or
+  // whose cells would fall outside the route; nothing for a row within it.
+  esito_riga fuori_percorso(std::int32_t posizione, bool celle_nel_percorso = true,
+                            std::int64_t margine = 100) const;
 
-  // Records a status together with the row that caused it, and gives the
-  // outcome that goes with it: a row beyond the route (status 15) ends the
-  // rows of this script, any other refusal the reader.
-  esito_riga rifiuta(codice_stato codice);
-  esito_riga rifiuta(codice_stato codice, std::int32_t posizione);
-  // Notes the row behind a status recorded elsewhere.
+  // The refusal of the row in hand, at the field in causa.
+  rifiuto rifiuta(codice_stato codice) const { return {codice, std::nullopt, campo_in_causa}; }
+  rifiuto rifiuta(codice_stato codice, std::int32_t posizione) const {
+    return {codice, posizione, campo_in_causa};
+  }
+
+  // After an operation that places an object and tells the status it met
+  // (a board, a signal, a slowdown): that status refuses the row; without
+  // one, any status above 0, whoever set it, ends the reading at this row.
+  esito_riga dopo_memo(codice_stato stato, std::int32_t posizione) const;
+
+  // Records a refusal in the store, with the row that caused it, and tells
+  // how the reading goes on. The one place a refused row is recorded.
+  seguito registra(const rifiuto& r);
+  // Places the status recorded last at the field in causa.
   void annota_luogo();
-
-  // After an operation that records its own status (a board, a signal, a
-  // slowdown) and returns it: a status of its own is this row's; then any
-  // status above 0, whoever set it, ends the reading with this row's
-  // position.
-  esito_riga dopo_memo(codice_stato stato, std::int32_t posizione);
 };
 
 // The row tests made on one keyword field: every test that matches runs its
-// handler in turn, until one of them ends the reading.
+// handler in turn, until one of them refuses its row.
 class prove_riga {
  public:
   template <typename Gestore>
   prove_riga& se(bool corrisponde, Gestore gestore) {
-    if (esito_ == esito_riga::continua && corrisponde) esito_ = gestore();
+    if (!esito_ && corrisponde) esito_ = gestore();
     return *this;
   }
-  esito_riga esito() const { return esito_; }
+  const esito_riga& esito() const { return esito_; }
 
  private:
-  esito_riga esito_ = esito_riga::continua;
+  esito_riga esito_;
 };
 
 // The fill of a stretch attribute (gradient, speed limit, adhesion): writes
@@ -119,9 +134,8 @@ bool riempi_celle(std::int32_t& indice, std::int64_t fino_a, std::int64_t ultima
   return true;
 }
 
-// The cell at `indice` for a new object; when it is missing or taken,
-// `stato` is recorded and nothing is given.
-cella* prendi_cella(scenario& s, std::int64_t indice, codice_stato stato);
+// The cell at `indice` for a new object; nothing when it is missing or taken.
+cella* prendi_cella(scenario& s, std::int64_t indice);
 
 // A text field that goes into an item row; one longer than a row can hold
 // takes the error exit.

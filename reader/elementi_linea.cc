@@ -47,7 +47,7 @@ void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int
 
 codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione,
                                    const valori_indicatori& v) {
-  cella* presa = prendi_cella(s, indice_cella(posizione, 1.0), stato_indicatore_occupato);
+  cella* presa = prendi_cella(s, indice_cella(posizione, 1.0));
   if (!presa) return stato_indicatore_occupato;
   cella& cl = *presa;
   // Filled field by field: a value that does not fit stops the reader with
@@ -67,17 +67,16 @@ esito_riga riga_montagna(contesto_lettura& c) {
   std::int32_t fine = c.campi.leggi_int32();
   const luogo_campo luogo_fine = c.campi.luogo();
   std::int32_t tipo = c.campi.leggi_int32();
-  if (c.fuori_percorso(inizio)) return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(inizio)) return fuori;
   // A mountain may cover no cell at all; one that covers cells outside the
   // route is refused by the end that lies outside.
   std::int64_t prima = indice_cella(inizio), ultima = indice_cella(fine, -1.0);
   if (prima <= ultima && (!c.s.cella_esiste(prima) || !c.s.cella_esiste(ultima))) {
     if (c.s.cella_esiste(prima)) c.campo_in_causa = luogo_fine;
-    c.fuori_percorso(c.s.cella_esiste(prima) ? fine : inizio, false);
-    return esito_riga::fine_ciclo;
+    return c.fuori_percorso(c.s.cella_esiste(prima) ? fine : inizio, false);
   }
   memo_montagna(c.s, inizio, fine, tipo);
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 esito_riga riga_indicatori(contesto_lettura& c) {
@@ -89,8 +88,7 @@ esito_riga riga_indicatori(contesto_lettura& c) {
   std::int32_t vcd = c.campi.leggi_int32(), strisced = c.campi.leggi_int32();
   // Boards and signs take the cell after their position's; one before the
   // first cell is refused like one past the last.
-  if (c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
-    return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0)))) return fuori;
   // Only the low 16 bits of the stripe values are handed on.
   const valori_indicatori valori{vas, vbs, vcs, static_cast<std::int16_t>(strisces),
                                  vad, vbd, vcd, static_cast<std::int16_t>(strisced)};
@@ -102,7 +100,7 @@ esito_riga riga_cartello(contesto_lettura& c) {
   c.in_causa();
   std::string testo = leggi_testo_voce(c.campi);
   std::int64_t indice = indice_cella(posizione, 1.0);
-  if (c.fuori_percorso(posizione, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(indice))) return fuori;
   if (!c.s.cella_disponibile(indice)) return c.rifiuta(stato_cartello_occupato, posizione);
   cella& cl = c.s.cella_in(indice);
   // Row 0 stays empty; the sign texts may come down to row 1 at most.
@@ -112,7 +110,7 @@ esito_riga riga_cartello(contesto_lettura& c) {
   cl.valore1 = static_cast<std::int16_t>(c.voce_cartello);
   c.s.voci[static_cast<std::size_t>(c.voce_cartello)].testo = testo;
   --c.voce_cartello;
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 }  // namespace compattatore

@@ -31,13 +31,13 @@ esito_riga riga_stretto(contesto_lettura& c, std::int32_t& indice, valore_strett
   c.in_causa();
   std::int32_t v = c.campi.leggi_int32();
   const luogo_campo campo_valore = c.campi.luogo();
-  if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(p)) return fuori;
   std::int64_t n = indice_cella(p);
   if (n > 0)
     riempi_celle(indice, n, ultima,
                  [&](std::int32_t i) { c.s.cella_in(i).*campo = valore(precedente); });
   precedente = {v, campo_valore};
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 }  // namespace

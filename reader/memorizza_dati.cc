@@ -22,6 +22,7 @@ struct lettura {
   // Where rows 81 to 83 were read from, once put in order.
   std::array<luogo_stato, 3> luoghi_progressive{};
   std::int32_t voce_cartello = voce_primo_cartello;  // handed from the line script to the train
+  bool in_sezione_generale = false;
 
   contesto_lettura& apri(const copione& c) {
     aperto.emplace(s, c.nome, *c.testo);
@@ -36,34 +37,43 @@ struct lettura {
   }
 };
 
+// The route sized for the track length accepted last, however the general
+// section is left.
+void lascia_sezione_generale(lettura& l) {
+  l.in_sezione_generale = false;
+  if (l.aperto && l.aperto->lunghezza_letta) l.s.dimensiona(*l.aperto->lunghezza_letta);
+}
+
 bool fine_sezione(const std::string& riga) {
   return !riga.starts_with('-') && contiene(riga, "[") && contiene(riga, "]");
 }
 
 // The row kinds of one part of a script, tested on the keyword field in
 // hand: every kind whose keywords it holds reads its row in turn, until one
-// of them ends the reading.
-esito_riga prova_tipi(contesto_lettura& c, const lingua_copione& lingua, fase_lettura fase) {
+// of them refuses its row; that refusal is recorded here, and tells how the
+// reading goes on. Nothing while the rows go on.
+std::optional<seguito> prova_tipi(contesto_lettura& c, const lingua_copione& lingua,
+                                  fase_lettura fase) {
   const std::string parola = c.s.riga;
   prove_riga prove;
   for (const tipo_riga* tipo : lingua.tipi_di(fase))
     prove.se(tipo->corrisponde(parola, c.s.con_profilo != 0), [&] { return tipo->gestore(c); });
-  return prove.esito();
+  if (!prove.esito()) return std::nullopt;
+  return c.registra(*prove.esito());
 }
 
 // The rows of the general section, up to the first field that holds "["
 // and "]". False when a refused row ends the reader.
 bool leggi_righe_generali(contesto_lettura& c) {
-  esito_riga esito = esito_riga::continua;
-  while (esito == esito_riga::continua && !c.campi.fine()) {
+  while (!c.campi.fine()) {
     const std::string* riga = &c.leggi_parola();
     if (c.campi.fine()) break;
     // Comments and disabled rows: up to ten in a row are passed over.
     for (int n = 0; n < 10 && contiene(*riga, "-"); ++n) riga = &c.leggi_parola();
-    esito = prova_tipi(c, lingua_linea(), fase_lettura::generale);
+    if (prova_tipi(c, lingua_linea(), fase_lettura::generale)) return false;
     if (fine_sezione(c.s.riga)) break;
   }
-  return esito == esito_riga::continua;
+  return true;
 }
 
 // The general section, rows in any order. The route is sized once, when the
@@ -72,24 +82,18 @@ bool leggi_righe_generali(contesto_lettura& c) {
 // left, a refused row and the error exit included, the route has that length.
 bool leggi_sezione_generale(lettura& l) {
   contesto_lettura& c = *l.aperto;
-  bool continua = false;
-  try {
-    continua = leggi_righe_generali(c);
-  } catch (const errore_lettura&) {
-    if (c.lunghezza_letta) l.s.dimensiona(*c.lunghezza_letta);
-    throw;
-  }
-  if (c.lunghezza_letta) l.s.dimensiona(*c.lunghezza_letta);
+  l.in_sezione_generale = true;
+  const bool continua = leggi_righe_generali(c);
+  lascia_sezione_generale(l);
   return continua;
 }
 
-// The feature rows, to the end of the script or to a row beyond the route.
-esito_riga leggi_elementi(contesto_lettura& c) {
-  while (!c.campi.fine() && c.leggi_candidata()) {
-    const esito_riga esito = prova_tipi(c, lingua_linea(), fase_lettura::elementi);
-    if (esito != esito_riga::continua) return esito;
-  }
-  return esito_riga::fine_ciclo;
+// The feature rows, to the end of the script or to a refused row.
+seguito leggi_elementi(contesto_lettura& c) {
+  while (!c.campi.fine() && c.leggi_candidata())
+    if (const std::optional<seguito> fine = prova_tipi(c, lingua_linea(), fase_lettura::elementi))
+      return *fine;
+  return seguito::fine_ciclo;
 }
 
 // Keeps, for rows 81 to 83 as ordered, the script row each came from.
@@ -137,19 +141,17 @@ bool leggi_linea(lettura& l) {
   annota_progressive(l, c.luoghi_progressive);
 
   inizia_tracciato(c);
-  esito_riga esito = leggi_elementi(c);
-  if (esito == esito_riga::fine_lettura) return false;
+  if (leggi_elementi(c) == seguito::fine_lettura) return false;
   completa_tracciato(c);
   return true;
 }
 
 // The rows of the train script, to its end or to a refused row.
-esito_riga leggi_righe_treno(contesto_lettura& c) {
-  while (!c.campi.fine() && c.leggi_candidata()) {
-    const esito_riga esito = prova_tipi(c, lingua_treno(), fase_lettura::treno);
-    if (esito != esito_riga::continua) return esito;
-  }
-  return esito_riga::fine_ciclo;
+seguito leggi_righe_treno(contesto_lettura& c) {
+  while (!c.campi.fine() && c.leggi_candidata())
+    if (const std::optional<seguito> fine = prova_tipi(c, lingua_treno(), fase_lettura::treno))
+      return *fine;
+  return seguito::fine_ciclo;
 }
 
 // Status 2 when a kilometric reference, as ordered and raised, is off the
@@ -177,8 +179,7 @@ void leggi_treno(lettura& l) {
 
   bool trovato = false;
   while (!trovato && !c.campi.fine()) trovato = contiene_senza_caso(c.leggi_parola(), "[generale]");
-  esito_riga esito = trovato ? leggi_righe_treno(c) : esito_riga::fine_ciclo;
-  if (esito == esito_riga::fine_lettura) return;
+  if (trovato && leggi_righe_treno(c) == seguito::fine_lettura) return;
   completa_treno(c);
   controlla_progressive(l);
 }
@@ -193,6 +194,8 @@ bool con_uscita_errore(lettura& l, Parte parte) {
     return true;
   } catch (const errore_lettura& guasto) {
     scenario& s = l.s;
+    // The error exit leaves the general section too: its route is sized.
+    if (l.in_sezione_generale) lascia_sezione_generale(l);
     s.registra_stato(stato_errore_lettura);
     if (l.aperto) {
       // A field that could not be read is shown itself; any other failure

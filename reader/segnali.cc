@@ -25,7 +25,7 @@ bool celle_libere(const scenario& s, std::initializer_list<std::int64_t> indici)
 codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_segnale& colonne) {
   const auto& [sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo_scritto] = colonne;
   const std::int64_t c = indice_cella(posizione, 1.0);
-  cella* presa = prendi_cella(s, c, stato_segnale_occupato);
+  cella* presa = prendi_cella(s, c);
   if (!presa) return stato_segnale_occupato;
   cella& cl = *presa;
   cl.tipo_cella = tipo_oggetto::segnale;
@@ -51,12 +51,12 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
   const std::int64_t inizio = indice_cella(x, 1.0);
   const std::int64_t fine = indice_cella(std::int64_t{x} + l, 1.0);
   const bool con_avviso = x > inizio_avvisi;
-  cella* presa_avviso = con_avviso ? prendi_cella(s, avviso, stato_avviso_occupato) : nullptr;
+  cella* presa_avviso = con_avviso ? prendi_cella(s, avviso) : nullptr;
   if (con_avviso && !presa_avviso) return stato_avviso_occupato;
   if (!con_avviso) f_ta = 0;
-  cella* presa_inizio = prendi_cella(s, inizio, stato_inizio_rallentamento);
+  cella* presa_inizio = prendi_cella(s, inizio);
   if (!presa_inizio) return stato_inizio_rallentamento;
-  cella* presa_fine = prendi_cella(s, fine, stato_fine_rallentamento);
+  cella* presa_fine = prendi_cella(s, fine);
   if (!presa_fine) return stato_fine_rallentamento;
   cella& cella_fine = *presa_fine;
   cella_fine.tipo_cella = tipo_oggetto::fine_rallentamento;
@@ -78,7 +78,6 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
 
   const std::int64_t t = indice_cella(std::int64_t{x} - anticipo_avviso);
   if (!celle_libere(s, {t, t - 1, t - 2, t - 3})) {
-    s.registra_stato(stato_preavvisi_occupati);
     return stato_preavvisi_occupati;
   }
   for (int i = 0; i <= 3; ++i) {
@@ -97,8 +96,7 @@ esito_riga riga_segnale(contesto_lettura& c) {
   for (std::int32_t* colonna : {&colonne.sx, &colonne.s1, &colonne.s2, &colonne.s3, &colonne.rapp,
                                 &colonne.dx, &colonne.d1, &colonne.d2, &colonne.d3, &colonne.tempo})
     *colonna = c.campi.leggi_int32();
-  if (c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
-    return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0)))) return fuori;
   return c.dopo_memo(memo_segnale(c.s, posizione, colonne), posizione);
 }
 
@@ -111,9 +109,8 @@ esito_riga riga_rallentamento(contesto_lettura& c) {
   auto& [x, v, l, f_tt, f_ta, d_v] = colonne;
   // Only the start is tested against the end of the route; the end and the
   // start must also fall on route cells, or the slowdown is refused whole.
-  if (c.fuori_percorso(x, c.s.cella_esiste(indice_cella(x, 1.0)) &&
-                              c.s.cella_esiste(indice_cella(std::int64_t{x} + l, 1.0))))
-    return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(x, c.s.cella_esiste(indice_cella(x, 1.0)) &&
+                              c.s.cella_esiste(indice_cella(std::int64_t{x} + l, 1.0)))) return fuori;
   return c.dopo_memo(memo_rallentamento(c.s, x, v, l, f_tt, f_ta, d_v), x);
 }
 
@@ -122,7 +119,7 @@ esito_riga riga_abbattimento(contesto_lettura& c) {
   c.in_causa();
   std::int32_t a = c.campi.leggi_int32();
   const std::int64_t indice = indice_cella(p);
-  if (c.fuori_percorso(p, c.s.cella_esiste(indice))) return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(p, c.s.cella_esiste(indice))) return fuori;
   if (!c.s.cella_disponibile(indice)) return c.rifiuta(stato_abbattimento_occupato, p);
   cella& cl = c.s.cella_in(indice);
   if (a > 0) {
@@ -131,7 +128,7 @@ esito_riga riga_abbattimento(contesto_lettura& c) {
   } else {
     cl.tipo_cella = tipo_oggetto::abbattimento_senza_valore;
   }
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 }  // namespace compattatore

@@ -17,7 +17,7 @@ esito_riga riga_lunghezza_percorso(contesto_lettura& c) {
   // A line of no length has no cell to place anything in.
   if (l > lunghezza_massima || l < 1) return c.rifiuta(stato_lunghezza_percorso);
   c.lunghezza_letta = l;
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 namespace {
@@ -30,13 +30,13 @@ esito_riga progressiva(contesto_lettura& c, int n) {
   v.valore_a = c.campi.leggi_int32();
   v.valore_b = c.campi.leggi_int32();
   v.valore_c = c.campi.leggi_int32();
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 // Row 85 holds the scenery settings in the order one, three, two.
 esito_riga sfondo(contesto_lettura& c, std::int32_t voce::*campo) {
   c.s.voci[voce_linea].*campo = c.campi.leggi_int32();
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ esito_riga riga_ripetizione_segnali(contesto_lettura& c) {
     stato = stato_codici_ripetizione;
   if (stato != stato_nessuno) return c.rifiuta(stato);
   if (treno.valore_b == 0) treno.valore_c = 0;
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 std::array<int, 3> progressive_ordina(scenario& s) {

@@ -66,67 +66,32 @@ void leggi_colonne(lettore_campi& campi, voce& v) {
   v.testo = leggi_testo_voce(campi);
 }
 
-}  // namespace
-
-// A station row is read into a row of its own and checked whole before any
-// cell is touched: a refused station leaves its own item row as far as it
-// was read, but never an object, a marker or a sign text that an earlier
-// row stored.
-esito_riga riga_stazione(contesto_lettura& c) {
-  scenario& s = c.s;
-  const std::int32_t k = c.contatore_stazioni;
-  // The sign texts hold the rows above the next free sign row S; row S
-  // itself is still free, so a station may take it (and then ends the
-  // reading, since the next station would have no row). Only a row k above S
-  // belongs to a sign text.
-  const bool riga_libera = k <= c.voce_cartello;
-  voce v = s.voci[static_cast<std::size_t>(k)];
-  auto conserva = [&] {
-    if (riga_libera) s.voci[static_cast<std::size_t>(k)] = v;
-  };
-  auto rifiuta = [&](codice_stato stato, std::optional<std::int32_t> posizione) {
-    conserva();
-    return posizione ? c.rifiuta(stato, *posizione) : c.rifiuta(stato);
-  };
-
-  const std::int32_t p = c.campi.leggi_int32();
-  c.in_causa();
-  const luogo_campo luogo_posizione = c.campo_in_causa;
-  v.valore_c = p;
-  if (c.fuori_percorso(p, true, 800)) {
-    conserva();
-    return esito_riga::fine_ciclo;
-  }
-  if (p % metri_per_cella != 0) return rifiuta(stato_stazione_non_multipla, p);
-  std::int32_t lunghezza = 0;
-  try {
-    v.categoria = c.campi.leggi_uint8();
-    lunghezza = c.campi.leggi_int32();
-    if (lunghezza % 100 != 0) c.in_causa();
-    if (lunghezza % 100 == 0) leggi_colonne(c.campi, v);
-  } catch (const errore_lettura&) {
-    // The error exit leaves the fields read before the failing one.
-    conserva();
-    throw;
-  }
-  if (lunghezza % 100 != 0) return rifiuta(stato_lunghezza_stazione, p);
-  c.campo_in_causa = luogo_posizione;
-  area_stazione(v, lunghezza);
-  if (lunghezza < 600) v.byte4 = 0;
-  if (k == 1) v.byte3 = v.byte4 = 0;
-
+// The checks of a station read whole, before any cell is touched: its
+// refusal, or nothing.
+esito_riga controlla_stazione(const contesto_lettura& c, const voce& v, std::int32_t k,
+                              std::int32_t p, const luogo_campo& luogo_posizione) {
   const double fine_area = static_cast<double>(v.valore_b) / metri_per_cella;
+  rifiuto r = c.rifiuta(stato_fuori_percorso, p);
+  r.campo = luogo_posizione;
   // The 800 m left by the bound test is not enough for a long station near
   // the end of the route: its stop point must still fall on a route cell.
-  if (tipo_con_fermata(v.categoria) && arrotonda(fine_area - 1) > s.fine_percorso)
-    return rifiuta(stato_fuori_percorso, p);
-  if (tipo_con_fermata(v.categoria) && !(fine_area - 1 > 1))
-    return rifiuta(stato_fermata_iniziale, std::nullopt);
-  if (k > 1 && std::int64_t{v.valore_a} - 350 < s.voci[static_cast<std::size_t>(k - 1)].valore_b)
-    return rifiuta(stato_stazione_vicina, p);
-  c.campo_in_causa = c.luogo_riga;  // status 10 concerns the row, not a value of it
-  if (!riga_libera) return c.rifiuta(stato_stazioni_troppe);
+  if (tipo_con_fermata(v.categoria) && arrotonda(fine_area - 1) > c.s.fine_percorso) return r;
+  if (tipo_con_fermata(v.categoria) && !(fine_area - 1 > 1)) {
+    r.codice = stato_fermata_iniziale;
+    r.posizione.reset();
+    return r;
+  }
+  if (k > 1 && std::int64_t{v.valore_a} - 350 < c.s.voci[static_cast<std::size_t>(k - 1)].valore_b) {
+    r.codice = stato_stazione_vicina;
+    return r;
+  }
+  return std::nullopt;
+}
 
+// The stop point near the far end of the area, and the approach markers
+// before it.
+void segna_fermata(scenario& s, const voce& v, std::int32_t k) {
+  const double fine_area = static_cast<double>(v.valore_b) / metri_per_cella;
   if (tipo_con_preavvisi(v.categoria)) {
     for (int h = 1; h <= 4; ++h)
       if (fine_area - h - 1 > 1)
@@ -137,11 +102,50 @@ esito_riga riga_stazione(contesto_lettura& c) {
     fermata_cella.tipo_cella = tipo_oggetto::fermata;
     fermata_cella.valore1 = static_cast<std::int16_t>(k);
   }
-  conserva();
+}
+
+}  // namespace
+
+// A station row is read straight into its item row, and checked whole
+// before any cell is touched: a refused station, or one that takes the
+// error exit, leaves its own row as far as it was read, but never an object,
+// a marker or a sign text that an earlier row stored.
+esito_riga riga_stazione(contesto_lettura& c) {
+  scenario& s = c.s;
+  const std::int32_t k = c.contatore_stazioni;
+  // The sign texts hold the rows above the next free sign row S; row S
+  // itself is still free, so a station may take it (and then ends the
+  // reading, since the next station would have no row). A row k above S
+  // belongs to a sign text: the station is read beside it, not into it.
+  const bool riga_libera = k <= c.voce_cartello;
+  voce accanto;
+  voce& v = riga_libera ? s.voci[static_cast<std::size_t>(k)] : accanto;
+
+  const std::int32_t p = c.campi.leggi_int32();
+  c.in_causa();
+  const luogo_campo luogo_posizione = c.campo_in_causa;
+  v.valore_c = p;
+  if (esito_riga fuori = c.fuori_percorso(p, true, 800)) return fuori;
+  if (p % metri_per_cella != 0) return c.rifiuta(stato_stazione_non_multipla, p);
+  v.categoria = c.campi.leggi_uint8();
+  const std::int32_t lunghezza = c.campi.leggi_int32();
+  if (lunghezza % 100 != 0) {
+    c.in_causa();
+    return c.rifiuta(stato_lunghezza_stazione, p);
+  }
+  leggi_colonne(c.campi, v);
+  area_stazione(v, lunghezza);
+  if (lunghezza < 600) v.byte4 = 0;
+  if (k == 1) v.byte3 = v.byte4 = 0;
+  if (esito_riga rifiutata = controlla_stazione(c, v, k, p, luogo_posizione)) return rifiutata;
+  c.campo_in_causa = c.luogo_riga;  // status 10 concerns the row, not a value of it
+  if (!riga_libera) return c.rifiuta(stato_stazioni_troppe);
+
+  segna_fermata(s, v, k);
   s.numero_stazioni = k;
   c.contatore_stazioni = k + 1;
   if (c.contatore_stazioni >= c.voce_cartello) return c.rifiuta(stato_stazioni_troppe);
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 }  // namespace compattatore

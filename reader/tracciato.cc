@@ -99,13 +99,13 @@ esito_riga riga_pendenza(contesto_lettura& c) {
   std::int32_t p = c.campi.leggi_int32();
   c.in_causa();
   std::int32_t g = c.campi.leggi_int32();
-  if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(p)) return fuori;
   std::int64_t n = indice_cella(p);
   // Rows out of order push the fill on by a cell each; past the last cell
   // the row is refused like any row beyond the route.
   if (n > 0 && !riempi_pendenze(c, n)) return c.rifiuta(stato_fuori_percorso, p);
   c.pendenza_precedente = g;
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 esito_riga riga_curva(contesto_lettura& c) {
@@ -113,7 +113,7 @@ esito_riga riga_curva(contesto_lettura& c) {
   std::int32_t p = c.campi.leggi_int32();
   c.in_causa();
   std::int32_t lunghezza = c.campi.leggi_int32();
-  if (c.fuori_percorso(p)) return esito_riga::fine_ciclo;
+  if (esito_riga fuori = c.fuori_percorso(p)) return fuori;
   double k = 0.0;
   for (const auto& classe : classi_curva) {
     if (contiene(parola, classe.cifra)) {
@@ -134,7 +134,7 @@ esito_riga riga_curva(contesto_lettura& c) {
     return c.rifiuta(stato_fuori_percorso, p);
   if (!traccia_fino_a(c, p, 0.0) || !traccia_fino_a(c, fine_curva, k))
     return c.rifiuta(stato_tracciato);
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 void completa_tracciato(contesto_lettura& c) {

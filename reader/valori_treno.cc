@@ -8,12 +8,12 @@ namespace compattatore {
 
 esito_riga riga_massa_frenata(contesto_lettura& c) {
   c.s.voci[voce_totali].valore_a = c.campi.leggi_int32();
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 esito_riga riga_vetture(contesto_lettura& c) {
   c.s.voci[voce_totali].valore_c = c.campi.leggi_int32();
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 esito_riga riga_orologio(contesto_lettura& c) {
@@ -21,12 +21,12 @@ esito_riga riga_orologio(contesto_lettura& c) {
   treno.intero3 = c.campi.leggi_int16();
   treno.intero4 = c.campi.leggi_int16();
   treno.intero5 = c.campi.leggi_int16();
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 esito_riga riga_sabbia(contesto_lettura& c) {
   c.s.voci[voce_treno].intero1 = c.campi.leggi_int16();
-  return esito_riga::continua;
+  return std::nullopt;
 }
 
 }  // namespace compattatore
