@@ -62,8 +62,8 @@ copione copione_della_cartella(const std::filesystem::path& file) {
 
 }  // namespace
 
-esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
-                                       const std::filesystem::path& cartella) {
+esito_compattazione compatta_nella_cartella(scenario& s, std::int32_t j,
+                                            const std::filesystem::path& cartella) {
   const auto file_linea = file_script_linea(cartella, s.nome_linea);
   const auto file_treno = file_script_treno(cartella, s.nome_linea, s.numero_treno);
   const copione linea = copione_della_cartella(file_linea);

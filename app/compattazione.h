@@ -36,7 +36,7 @@ void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella);
 // them as the reader leaves them, and writes the data files there when the
 // store is ready. Throws errore_file when a file cannot be read, deleted or
 // written.
-esito_compattazione memorizza_percorso(scenario& s, std::int32_t j,
-                                       const std::filesystem::path& cartella);
+esito_compattazione compatta_nella_cartella(scenario& s, std::int32_t j,
+                                            const std::filesystem::path& cartella);
 
 }  // namespace compattatore

@@ -24,7 +24,7 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
   return testo;
 }
 
-std::string diagnostica(const avviso& a, const char* livello) {
+std::string diagnostica(const segnalazione& a, const char* livello) {
   std::string testo = a.file;
   if (a.riga > 0) testo += ":" + std::to_string(a.riga) + ":" + std::to_string(a.colonna);
   testo += std::string(": ") + livello + ": " + a.messaggio;

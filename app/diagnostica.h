@@ -23,7 +23,7 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
 
 // A warning or an encoding refusal in the same form, `livello` being
 // "warning" or "error".
-std::string diagnostica(const avviso& a, const char* livello);
+std::string diagnostica(const segnalazione& a, const char* livello);
 
 // The stamp's fatal notice, told as the author's fault it is.
 std::string testo_errore_fatale(errore_fatale errore);

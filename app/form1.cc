@@ -42,7 +42,7 @@ void Form1::Form_Load() {
 
 void Form1::memorizza_percorso(std::int32_t j) {
   esito_compattazione esito;
-  nei_file([&] { esito = compattatore::memorizza_percorso(dati, j, cartella_); });
+  nei_file([&] { esito = compatta_nella_cartella(dati, j, cartella_); });
   // The stamp's notice ends the run before any data file is written.
   if (esito.fatale) errore(std::to_string(static_cast<int>(*esito.fatale)));
   dati_scritti_ = esito.dati_pronti;
@@ -62,7 +62,7 @@ void Form1::nei_file(Lavoro lavoro) {
 }
 
 void Form1::errore(const std::string& a) {
-  piattaforma_.mostra_avviso(" Errore n. " + a);
+  piattaforma_.mostra_messaggio(" Errore n. " + a);
   piattaforma_.termina(uscita_rifiuto);
 }
 

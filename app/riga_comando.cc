@@ -162,7 +162,7 @@ int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
             bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
   const copioni_autore copioni = o.leggi();
   if (!copioni.errori.empty()) {
-    for (const avviso& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
+    for (const segnalazione& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
     errori << "compattatore-cli: no data file written\n";
     return uscita_rifiuto;
   }

@@ -30,10 +30,10 @@ class testo_ordinato {
       : esito_(esito), file_treno_(std::move(file_treno)) {}
 
   std::string componi() {
-    for (const avviso& a : esito_.errori_codifica)
+    for (const segnalazione& a : esito_.errori_codifica)
       aggiungi(a.file, a.riga, a.colonna, diagnostica(a, "error"));
     aggiungi_rifiuti();
-    for (const avviso& a : esito_.avvisi)
+    for (const segnalazione& a : esito_.avvisi)
       aggiungi(a.file, a.riga, a.colonna, diagnostica(a, a.solo_nota ? "note" : "warning"));
     std::stable_sort(voci_.begin(), voci_.end(), [](const voce_testo& a, const voce_testo& b) {
       return std::tie(a.file, a.riga, a.colonna) < std::tie(b.file, b.riga, b.colonna);

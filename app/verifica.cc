@@ -132,7 +132,7 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
 copioni_autore prepara_copioni(const copione& linea, const copione& treno,
                                codifica_copione codifica) {
   copioni_autore c{linea, treno, {}, {}, {}, {}};
-  std::vector<avviso> avvisi_codifica;
+  std::vector<segnalazione> avvisi_codifica;
   for (copione* script : {&c.linea, &c.treno}) {
     if (!script->testo) continue;
     esito_codifica e = converti_copione(script->nome, *script->testo, codifica);

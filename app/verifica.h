@@ -21,8 +21,8 @@ namespace compattatore {
 // with what the conversion refused and what deserves a warning.
 struct copioni_autore {
   copione linea, treno;
-  std::vector<avviso> errori;  // characters Windows-1252 cannot hold
-  std::vector<avviso> avvisi;
+  std::vector<segnalazione> errori;  // characters Windows-1252 cannot hold
+  std::vector<segnalazione> avvisi;
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
 };
@@ -42,8 +42,8 @@ struct esito_verifica {
   scenario finale;
   esito_compattazione esito_finale;
 
-  std::vector<avviso> errori_codifica;
-  std::vector<avviso> avvisi;  // warnings and notes
+  std::vector<segnalazione> errori_codifica;
+  std::vector<segnalazione> avvisi;  // warnings and notes
   // What the warnings found that explains later refusals.
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;

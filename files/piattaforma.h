@@ -19,7 +19,7 @@ class piattaforma {
   virtual void mostra_attesa(const std::string& etichetta) = 0;
 
   // Shows a modal notice with a single OK button and waits for it.
-  virtual void mostra_avviso(const std::string& testo) = 0;
+  virtual void mostra_messaggio(const std::string& testo) = 0;
 
   // Tells the user one line about the outcome of the run.
   virtual void segnala(const std::string& riga) = 0;

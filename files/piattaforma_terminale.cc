@@ -14,7 +14,7 @@ void piattaforma_terminale::mostra_attesa(const std::string& etichetta) {
   errori_ << etichetta << '\n' << std::flush;
 }
 
-void piattaforma_terminale::mostra_avviso(const std::string& testo) {
+void piattaforma_terminale::mostra_messaggio(const std::string& testo) {
   errori_ << testo << '\n' << std::flush;
 }
 

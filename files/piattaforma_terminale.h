@@ -15,7 +15,7 @@ class piattaforma_terminale : public piattaforma {
   piattaforma_terminale(std::ostream& errori, std::filesystem::path argv0);
 
   void mostra_attesa(const std::string& etichetta) override;
-  void mostra_avviso(const std::string& testo) override;
+  void mostra_messaggio(const std::string& testo) override;
   void segnala(const std::string& riga) override;
   std::filesystem::path cartella_programma() const override;
 

@@ -110,7 +110,7 @@ void piattaforma_win32::mostra_attesa(const std::string& etichetta) {
   ::UpdateWindow(finestra_);
 }
 
-void piattaforma_win32::mostra_avviso(const std::string& testo) {
+void piattaforma_win32::mostra_messaggio(const std::string& testo) {
   ::MessageBoxW(finestra_, in_wide(testo).c_str(), titolo, MB_OK);
 }
 

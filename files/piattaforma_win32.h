@@ -22,7 +22,7 @@ class piattaforma_win32 : public piattaforma {
   // 177 by 53 pixels, in "MS Sans Serif" 24 points bold.
   void mostra_attesa(const std::string& etichetta) override;
   // A message box with OK alone and no icon, under the program's title.
-  void mostra_avviso(const std::string& testo) override;
+  void mostra_messaggio(const std::string& testo) override;
   // Nobody reads a GUI program's standard error: the line goes to a message
   // box too, marked as an error.
   void segnala(const std::string& riga) override;

@@ -269,7 +269,7 @@ bool chiude_avviso(Display* schermo, Window w, const XEvent& e, const forma_avvi
 
 }  // namespace
 
-void piattaforma_x11::mostra_avviso(const std::string& testo) {
+void piattaforma_x11::mostra_messaggio(const std::string& testo) {
   const forma_avviso forma = misura_avviso(schermo_, testo);
   Window w = crea_finestra(forma.larghezza, forma.altezza, pixel_grigio(schermo_, grigio_sfondo));
   const Atom chiusura = rendi_dialogo(schermo_, w, finestra_);

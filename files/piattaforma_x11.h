@@ -27,7 +27,7 @@ class piattaforma_x11 : public piattaforma {
   // 177 by 53 pixels in a bold sans-serif of 24 points (32 pixels).
   void mostra_attesa(const std::string& etichetta) override;
   // Returns when OK is clicked or Enter or Escape is pressed.
-  void mostra_avviso(const std::string& testo) override;
+  void mostra_messaggio(const std::string& testo) override;
   void segnala(const std::string& riga) override;
   std::filesystem::path cartella_programma() const override;
 

@@ -97,8 +97,9 @@ class esame {
  private:
   void aggiungi(std::size_t inizio, std::size_t lunghezza, std::string messaggio,
                 std::string sostituzione = "") {
-    avviso a = nuovo_avviso(c_.nome, riga_, static_cast<int>(inizio) + 1, std::string(testo_riga_),
-                            std::move(messaggio), static_cast<int>(lunghezza));
+    segnalazione a =
+        nuova_segnalazione(c_.nome, riga_, static_cast<int>(inizio) + 1, std::string(testo_riga_),
+                           std::move(messaggio), static_cast<int>(lunghezza));
     a.sostituzione = std::move(sostituzione);
     esito_.avvisi.push_back(std::move(a));
   }
@@ -488,7 +489,7 @@ std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
 // The train script as a whole: without "[generale]" none of its rows is
 // read, and without a station it may be the line script. True when it is
 // worth looking at row by row.
-bool avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
+bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi) {
   const bool generale = contiene_senza_caso(*treno.testo, "[generale]");
   bool stazione = false, lunghezza = false;
   const tipo_riga& tipo_lunghezza = *lingua_linea().tipo("lunghezza percorso");
@@ -499,12 +500,12 @@ bool avvisi_treno_intero(const copione& treno, std::vector<avviso>& avvisi) {
     lunghezza = lunghezza || tipo_lunghezza.corrisponde(campo.testo);
   }
   if (!generale)
-    avvisi.push_back(nuovo_avviso(
+    avvisi.push_back(nuova_segnalazione(
         treno.nome, 0, 0, "",
         "the train script has no \"[generale]\" field: none of its rows is read"));
   if (!stazione)
-    avvisi.push_back(nuovo_avviso(treno.nome, 0, 0, "",
-                                  "the train script has no station row (is it the line script?)"));
+    avvisi.push_back(nuova_segnalazione(
+        treno.nome, 0, 0, "", "the train script has no station row (is it the line script?)"));
   return generale && (stazione || !lunghezza);
 }
 
@@ -525,7 +526,7 @@ analisi_copioni analizza_copioni(const copione& linea, const copione& treno) {
   return esito;
 }
 
-std::vector<avviso> avvisi_copioni(const copione& linea, const copione& treno) {
+std::vector<segnalazione> avvisi_copioni(const copione& linea, const copione& treno) {
   return analizza_copioni(linea, treno).avvisi;
 }
 

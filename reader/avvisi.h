@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "reader/avviso.h"
 #include "reader/memorizza_dati.h"
+#include "reader/segnalazione.h"
 
 namespace compattatore {
 
@@ -33,7 +33,7 @@ struct lunghezza_percorso_letta {
 };
 
 struct analisi_copioni {
-  std::vector<avviso> avvisi;
+  std::vector<segnalazione> avvisi;
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
 };
@@ -42,6 +42,6 @@ struct analisi_copioni {
 analisi_copioni analizza_copioni(const copione& linea, const copione& treno);
 
 // The warnings alone.
-std::vector<avviso> avvisi_copioni(const copione& linea, const copione& treno);
+std::vector<segnalazione> avvisi_copioni(const copione& linea, const copione& treno);
 
 }  // namespace compattatore

@@ -25,15 +25,15 @@ std::string senza_posto(const std::string& carattere) {
 }
 
 // The line and column of a byte of the script, with the line's text.
-avviso al_byte(const std::string& nome, const std::string& testo, std::size_t at) {
+segnalazione al_byte(const std::string& nome, const std::string& testo, std::size_t at) {
   const std::vector<riga_testo> righe = dividi_righe(testo);
   for (std::size_t n = 0; n < righe.size(); ++n) {
     const riga_testo& r = righe[n];
     if (at <= r.inizio + r.testo.size())
-      return nuovo_avviso(nome, static_cast<int>(n) + 1, static_cast<int>(at - r.inizio) + 1,
-                          std::string(r.testo), "");
+      return nuova_segnalazione(nome, static_cast<int>(n) + 1, static_cast<int>(at - r.inizio) + 1,
+                                std::string(r.testo), "");
   }
-  return nuovo_avviso(nome, static_cast<int>(righe.size()), 1, "", "");
+  return nuova_segnalazione(nome, static_cast<int>(righe.size()), 1, "", "");
 }
 
 std::size_t lunghezza_utf8(std::uint8_t primo) {
@@ -70,7 +70,7 @@ std::optional<quasi_utf8> utf8_con_guasti(const std::string& testo) {
 
 // Bytes the code page leaves undefined, one warning a line.
 void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
-                            std::vector<avviso>& avvisi) {
+                            std::vector<segnalazione>& avvisi) {
   const std::vector<riga_testo> righe = dividi_righe(testo);
   for (std::size_t n = 0; n < righe.size(); ++n) {
     const std::string_view riga = righe[n].testo;
@@ -79,12 +79,12 @@ void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
       if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
         char esadecimale[8];
         std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", b);
-        avvisi.push_back(
-            nuovo_avviso(nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, std::string(riga),
-                         std::string("byte ") + esadecimale +
-                             " is no Windows-1252 character: the simulator shows it as it "
-                             "pleases",
-                         1));
+        avvisi.push_back(nuova_segnalazione(
+            nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, std::string(riga),
+            std::string("byte ") + esadecimale +
+                " is no Windows-1252 character: the simulator shows it as it "
+                "pleases",
+            1));
         break;
       }
     }
@@ -99,8 +99,8 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
   std::string testo = testo_letto;
   if (codifica != codifica_copione::windows1252 && testo.starts_with(segno_ordine)) {
     testo.erase(0, segno_ordine.size());
-    avviso a =
-        nuovo_avviso(nome, 1, 1, "", "the script begins with a UTF-8 byte-order mark: passed over");
+    segnalazione a = nuova_segnalazione(
+        nome, 1, 1, "", "the script begins with a UTF-8 byte-order mark: passed over");
     a.solo_nota = true;
     esito.avvisi.push_back(a);
   }
@@ -112,7 +112,7 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
     if (codifica == codifica_copione::indovina && !ascii) {
       const std::optional<quasi_utf8> guasti = utf8_con_guasti(testo);
       if (guasti && guasti->con_caratteri) {
-        avviso a = al_byte(nome, testo, guasti->primo_guasto);
+        segnalazione a = al_byte(nome, testo, guasti->primo_guasto);
         a.lunghezza = 1;
         a.messaggio = "the script holds UTF-8 characters but reads as Windows-1252: line " +
                       std::to_string(a.riga) +
@@ -136,7 +136,7 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
   const std::size_t lunghezza =
       std::min(lunghezza_utf8(static_cast<std::uint8_t>(testo[at])), testo.size() - at);
   const std::string carattere = testo.substr(at, lunghezza);
-  avviso errore = al_byte(nome, testo, at);
+  segnalazione errore = al_byte(nome, testo, at);
   errore.lunghezza = static_cast<int>(lunghezza);
   errore.messaggio =
       utf8_valido(carattere) ? senza_posto(carattere) : "the script is not valid UTF-8 here";

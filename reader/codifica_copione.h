@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "reader/avviso.h"
+#include "reader/segnalazione.h"
 
 namespace compattatore {
 
 enum class codifica_copione { indovina, utf8, windows1252 };
 
 struct esito_codifica {
-  std::string testo;             // the script as the reader takes it
-  bool convertito = false;       // read as UTF-8 and converted
-  std::optional<avviso> errore;  // a character Windows-1252 cannot hold, told once
-  std::vector<avviso> avvisi;    // a byte-order mark passed over, bytes of no character
+  std::string testo;                   // the script as the reader takes it
+  bool convertito = false;             // read as UTF-8 and converted
+  std::optional<segnalazione> errore;  // a character Windows-1252 cannot hold, told once
+  std::vector<segnalazione> avvisi;    // a byte-order mark passed over, bytes of no character
 };
 
 // The script in the reader's code page. `indovina` takes as UTF-8 a script

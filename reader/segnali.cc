@@ -47,11 +47,11 @@ codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_seg
 
 codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std::int32_t l,
                                 std::int32_t f_tt, std::int32_t f_ta, std::int32_t d_v) {
-  const std::int64_t avviso = indice_cella(std::int64_t{x} - anticipo_avviso, 1.0);
+  const std::int64_t segnalazione = indice_cella(std::int64_t{x} - anticipo_avviso, 1.0);
   const std::int64_t inizio = indice_cella(x, 1.0);
   const std::int64_t fine = indice_cella(std::int64_t{x} + l, 1.0);
   const bool con_avviso = x > inizio_avvisi;
-  cella* presa_avviso = con_avviso ? prendi_cella(s, avviso) : nullptr;
+  cella* presa_avviso = con_avviso ? prendi_cella(s, segnalazione) : nullptr;
   if (con_avviso && !presa_avviso) return stato_avviso_occupato;
   if (!con_avviso) f_ta = 0;
   cella* presa_inizio = prendi_cella(s, inizio);
@@ -96,7 +96,9 @@ esito_riga riga_segnale(contesto_lettura& c) {
   for (std::int32_t* colonna : {&colonne.sx, &colonne.s1, &colonne.s2, &colonne.s3, &colonne.rapp,
                                 &colonne.dx, &colonne.d1, &colonne.d2, &colonne.d3, &colonne.tempo})
     *colonna = c.campi.leggi_int32();
-  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0)))) return fuori;
+  if (esito_riga fuori =
+          c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
+    return fuori;
   return c.dopo_memo(memo_segnale(c.s, posizione, colonne), posizione);
 }
 
@@ -109,8 +111,10 @@ esito_riga riga_rallentamento(contesto_lettura& c) {
   auto& [x, v, l, f_tt, f_ta, d_v] = colonne;
   // Only the start is tested against the end of the route; the end and the
   // start must also fall on route cells, or the slowdown is refused whole.
-  if (esito_riga fuori = c.fuori_percorso(x, c.s.cella_esiste(indice_cella(x, 1.0)) &&
-                              c.s.cella_esiste(indice_cella(std::int64_t{x} + l, 1.0)))) return fuori;
+  if (esito_riga fuori =
+          c.fuori_percorso(x, c.s.cella_esiste(indice_cella(x, 1.0)) &&
+                                  c.s.cella_esiste(indice_cella(std::int64_t{x} + l, 1.0))))
+    return fuori;
   return c.dopo_memo(memo_rallentamento(c.s, x, v, l, f_tt, f_ta, d_v), x);
 }
 

@@ -11,9 +11,9 @@
 namespace compattatore {
 namespace {
 
-std::string elenco(const std::vector<avviso>& avvisi) {
+std::string elenco(const std::vector<segnalazione>& avvisi) {
   std::string t;
-  for (const avviso& a : avvisi)
+  for (const segnalazione& a : avvisi)
     t += a.file + ":" + std::to_string(a.riga) + ":" + std::to_string(a.colonna) + ": " +
          a.messaggio + "\n";
   return t;
@@ -96,7 +96,7 @@ TEST(Avvisi, MisspeltWordsGetTheNearestKnownOne) {
   };
   for (const caso& c : casi) {
     std::string trovati;
-    for (const avviso& a : avvisi_copioni({"l.txt", c.linea}, {"t.txt", c.treno}))
+    for (const segnalazione& a : avvisi_copioni({"l.txt", c.linea}, {"t.txt", c.treno}))
       trovati += a.file + ":" + std::to_string(a.riga) + ":" + std::to_string(a.colonna) + ": " +
                  a.messaggio + (a.sostituzione.empty() ? "" : " [" + a.sostituzione + "]") + "\n";
     EXPECT_EQ(trovati, c.atteso);

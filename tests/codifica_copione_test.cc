@@ -101,7 +101,7 @@ TEST(Codifica, WhatTheScriptsBytesSayOfTheirCodePage) {
     EXPECT_FALSE(e.errore) << c.cosa;
     EXPECT_EQ(e.testo, c.testo_letto) << c.cosa;
     std::string avvisi;
-    for (const avviso& a : e.avvisi)
+    for (const segnalazione& a : e.avvisi)
       avvisi += (a.solo_nota ? "note " : "") + std::to_string(a.riga) + ":" +
                 std::to_string(a.colonna) + ": " + a.messaggio + "\n";
     EXPECT_EQ(avvisi, c.avvisi) << c.cosa;

@@ -42,7 +42,7 @@ TEST(Esecuzione, BuiltInRunLeavesSixFiles) {
   Form1 form(piattaforma);
   EXPECT_THROW(form.Form_Load(), fine_programma);
   EXPECT_EQ(piattaforma.attese, std::vector<std::string>{"Attendere"});
-  EXPECT_TRUE(piattaforma.avvisi.empty());
+  EXPECT_TRUE(piattaforma.messaggi.empty());
   EXPECT_TRUE(piattaforma.rapporti.empty()) << piattaforma.rapporti.front();
   EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{0});
   EXPECT_EQ(cartella.elenco(), sei_file);
@@ -128,7 +128,7 @@ TEST(Esecuzione, WithoutTrackPlanTheEarlierPlanStays) {
 TEST(Esecuzione, FatalNoticeWritesNoDataFile) {
   struct caso {
     const char* treno;
-    const char* avviso;
+    const char* segnalazione;
   } casi[] = {
       {"segnale, 0, 2, 4,1,0,0,0,0,0,0,0\r\n", " Errore n. 1250"},
       // A signal whose first value is 0 but the second is not.
@@ -138,7 +138,7 @@ TEST(Esecuzione, FatalNoticeWritesNoDataFile) {
     corsa_diretta corsa(copione_linea(), copione_treno(c.treno));
     EXPECT_THROW(corsa.form.memorizza_percorso(1), fine_programma) << c.treno;
     EXPECT_EQ(corsa.piattaforma.stati_uscita, std::vector<int>{1});
-    EXPECT_EQ(corsa.piattaforma.avvisi, std::vector<std::string>{c.avviso});
+    EXPECT_EQ(corsa.piattaforma.messaggi, std::vector<std::string>{c.segnalazione});
     for (const char* file : {corsa.tracciato, corsa.voci, corsa.percorso})
       EXPECT_EQ(corsa.dati(file), "earlier") << c.treno;
   }
@@ -198,7 +198,7 @@ TEST(Esecuzione, TrainScriptThatIsAFolderTakesTheErrorExitAndStays) {
   s.numero_treno = "7";
   sostituisci_file(cartella.percorso() / "Linea_linea.txt", copione_linea());
   std::filesystem::create_directory(cartella.percorso() / "Linea_7-.txt");
-  memorizza_percorso(s, 1, cartella.percorso());
+  compatta_nella_cartella(s, 1, cartella.percorso());
   EXPECT_EQ(s.codice_errore, 25);
   EXPECT_EQ(cartella.elenco(), "Linea_7-.txt Linea_7.dat Linea_7.sim Linea_linea.dat")
       << "the folder in its place is left alone";

@@ -19,7 +19,7 @@ class piattaforma_prova : public piattaforma {
   explicit piattaforma_prova(std::filesystem::path cartella) : cartella_(std::move(cartella)) {}
 
   void mostra_attesa(const std::string& etichetta) override { attese.push_back(etichetta); }
-  void mostra_avviso(const std::string& testo) override { avvisi.push_back(testo); }
+  void mostra_messaggio(const std::string& testo) override { messaggi.push_back(testo); }
   void segnala(const std::string& riga) override { rapporti.push_back(riga); }
   std::filesystem::path cartella_programma() const override { return cartella_; }
   // The program ends here: the test that ran it catches the end.
@@ -28,7 +28,7 @@ class piattaforma_prova : public piattaforma {
     throw fine_programma{stato};
   }
 
-  std::vector<std::string> attese, avvisi, rapporti;
+  std::vector<std::string> attese, messaggi, rapporti;
   std::vector<int> stati_uscita;
 
  private:

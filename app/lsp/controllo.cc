@@ -26,7 +26,7 @@ controllo_copioni verifica_copioni(controllo_copioni c, bool con_treno,
   const copioni_autore copioni = prepara_copioni(l, t, codifica_copione::utf8);
   for (copione_editor* e : {&c.linea, &c.treno}) {
     bool rifiutato = false;
-    for (const avviso& a : copioni.errori) rifiutato = rifiutato || a.file == e->nome;
+    for (const segnalazione& a : copioni.errori) rifiutato = rifiutato || a.file == e->nome;
     // A refused script is read as it was written, a byte a column.
     e->conto = rifiutato ? colonne_lettore::byte_utf8 : colonne_lettore::caratteri;
     e->senza_segno_ordine = !rifiutato;

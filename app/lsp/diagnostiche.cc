@@ -44,11 +44,11 @@ class diagnostiche_copione {
   json componi() {
     const esito_verifica& v = c_.esito;
     if (c_.linea_sostitutiva && nome_ == c_.treno.nome) senza_linea();
-    for (const avviso& a : v.errori_codifica)
+    for (const segnalazione& a : v.errori_codifica)
       if (a.file == nome_) aggiungi(diagnostica_lsp(dove(a), errore, in_utf8(e_, a.messaggio)));
     aggiungi_rifiuti();
-    for (const avviso& a : v.avvisi)
-      if (a.file == nome_) aggiungi_avviso(a);
+    for (const segnalazione& a : v.avvisi)
+      if (a.file == nome_) aggiungi_segnalazione(a);
     for (const std::string& nota : v.non_letti)
       if (nota.starts_with(nome_ + ":") || nota.find(" " + nome_ + " line ") != std::string::npos)
         aggiungi(diagnostica_lsp(intervallo_di(e_, 0, 1, 0), informazione, nota));
@@ -64,7 +64,7 @@ class diagnostiche_copione {
   }
 
  private:
-  intervallo dove(const avviso& a) const {
+  intervallo dove(const segnalazione& a) const {
     return intervallo_di(e_, a.riga, a.colonna, a.lunghezza);
   }
 
@@ -162,7 +162,7 @@ class diagnostiche_copione {
     return false;
   }
 
-  void aggiungi_avviso(const avviso& a) {
+  void aggiungi_segnalazione(const segnalazione& a) {
     json d = diagnostica_lsp(dove(a), a.solo_nota ? informazione : avvertimento,
                              in_utf8(e_, a.messaggio));
     for (const nota& n : a.note) accanto(d, n.file, n.riga, n.colonna, 0, n.messaggio);

@@ -16,7 +16,7 @@ struct nota {
   std::string messaggio;
 };
 
-struct avviso {
+struct segnalazione {
   std::string file;
   int riga = 0;     // 1-based, 0 for the script as a whole
   int colonna = 0;  // 1-based byte column of the field at fault
@@ -29,9 +29,10 @@ struct avviso {
 };
 
 // A warning of a place, with nothing else set.
-inline avviso nuovo_avviso(std::string file, int riga, int colonna, std::string testo_riga,
-                           std::string messaggio, int lunghezza = 0) {
-  avviso a;
+inline segnalazione nuova_segnalazione(std::string file, int riga, int colonna,
+                                       std::string testo_riga, std::string messaggio,
+                                       int lunghezza = 0) {
+  segnalazione a;
   a.file = std::move(file);
   a.riga = riga;
   a.colonna = colonna;
