@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "app/diagnostica.h"
+#include "reader/righe_testo.h"
 #include "store/stato.h"
 
 namespace compattatore {
 namespace {
-
-bool fine_riga(char c) {
-  return c == '\r' || c == '\n';
-}
 
 // What the scripts themselves say, beside what the readings recorded.
 void aggiungi_trovato(esito_verifica& v, const copioni_autore& copioni) {
@@ -42,18 +39,9 @@ std::size_t esito_verifica::numero_avvisi() const {
 }
 
 std::string svuota_riga(const std::string& testo, int riga) {
-  // Line ends as the field reader counts them: CR LF, CR or LF.
-  std::size_t inizio = 0;
-  for (int n = 1; n < riga; ++n) {
-    while (inizio < testo.size() && !fine_riga(testo[inizio])) ++inizio;
-    if (inizio >= testo.size()) return testo;
-    if (testo[inizio] == '\r' && inizio + 1 < testo.size() && testo[inizio + 1] == '\n') ++inizio;
-    ++inizio;
-  }
-  if (riga < 1 || inizio >= testo.size()) return testo;
-  std::size_t fine = inizio;
-  while (fine < testo.size() && !fine_riga(testo[fine])) ++fine;
-  return testo.substr(0, inizio) + testo.substr(fine);
+  const std::optional<riga_testo> r = riga_numero(testo, riga);
+  if (!r) return testo;
+  return testo.substr(0, r->inizio) + testo.substr(r->inizio + r->testo.size());
 }
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "reader/righe_testo.h"
 #include "reader/testo_mostrabile.h"
 
 namespace compattatore {
@@ -12,22 +13,17 @@ namespace {
 bool spazio(char c) {
   return c == ' ' || c == '\t';
 }
-bool fine_riga(char c) {
-  return c == '\r' || c == '\n';
-}
 
 }  // namespace
 
 lettore_campi::lettore_campi(std::string contenuto) : testo_(std::move(contenuto)) {}
 
 bool lettore_campi::a_fine_riga() const {
-  return pos_ < testo_.size() && fine_riga(testo_[pos_]);
+  return byte_fine_riga(testo_, pos_) > 0;
 }
 
 void lettore_campi::consuma_fine_riga() {
-  // CR LF, a lone LF or a lone CR all end a line.
-  if (testo_[pos_] == '\r' && pos_ + 1 < testo_.size() && testo_[pos_ + 1] == '\n') ++pos_;
-  ++pos_;
+  pos_ += byte_fine_riga(testo_, pos_);
   ++riga_;
   inizio_riga_ = pos_;
 }
@@ -50,7 +46,7 @@ void lettore_campi::inizia_campo() {
 std::string lettore_campi::leggi_testo() {
   inizia_campo();
   std::size_t inizio = pos_;
-  while (pos_ < testo_.size() && testo_[pos_] != ',' && !fine_riga(testo_[pos_])) ++pos_;
+  while (pos_ < testo_.size() && testo_[pos_] != ',' && byte_fine_riga(testo_, pos_) == 0) ++pos_;
   std::size_t fine_testo = pos_;
   while (fine_testo > inizio && spazio(testo_[fine_testo - 1])) --fine_testo;
   std::string campo = testo_.substr(inizio, fine_testo - inizio);
@@ -68,7 +64,7 @@ std::int64_t lettore_campi::leggi_numero(std::int64_t minimo, std::int64_t massi
   inizia_campo();
   std::size_t inizio = pos_;
   while (pos_ < testo_.size() && !spazio(testo_[pos_]) && testo_[pos_] != ',' &&
-         !fine_riga(testo_[pos_]))
+         byte_fine_riga(testo_, pos_) == 0)
     ++pos_;
   std::string_view cifre(testo_.data() + inizio, pos_ - inizio);
   // The blanks after a number and one comma or line end go with it; anything
@@ -111,18 +107,8 @@ std::uint8_t lettore_campi::leggi_uint8() {
 }
 
 std::string lettore_campi::testo_riga(int riga, std::size_t massimo) const {
-  std::size_t inizio = 0;
-  for (int n = 1; n < riga && inizio < testo_.size(); ++n) {
-    while (inizio < testo_.size() && !fine_riga(testo_[inizio])) ++inizio;
-    if (inizio < testo_.size()) {
-      if (testo_[inizio] == '\r' && inizio + 1 < testo_.size() && testo_[inizio + 1] == '\n')
-        ++inizio;
-      ++inizio;
-    }
-  }
-  std::size_t fine_testo = inizio;
-  while (fine_testo < testo_.size() && !fine_riga(testo_[fine_testo])) ++fine_testo;
-  return testo_.substr(inizio, std::min(fine_testo - inizio, massimo));
+  const std::optional<riga_testo> r = riga_numero(testo_, riga);
+  return r ? std::string(r->testo.substr(0, massimo)) : std::string();
 }
 
 }  // namespace compattatore

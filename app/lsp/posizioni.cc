@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "reader/righe_testo.h"
+
 namespace compattatore::lsp {
 namespace {
 
@@ -27,19 +29,16 @@ const std::string_view segno_ordine = "\xEF\xBB\xBF";
 
 righe_documento::righe_documento(std::string_view testo) : testo_(testo) {
   inizi_.push_back(0);
-  for (std::size_t at = 0; at < testo.size(); ++at) {
-    if (testo[at] != '\r' && testo[at] != '\n') continue;
-    if (testo[at] == '\r' && at + 1 < testo.size() && testo[at + 1] == '\n') ++at;
-    inizi_.push_back(at + 1);
+  for (std::size_t at = 0; at < testo.size();) {
+    const std::size_t fine = byte_fine_riga(testo, at);
+    at += fine > 0 ? fine : 1;
+    if (fine > 0) inizi_.push_back(at);
   }
 }
 
 std::string_view righe_documento::riga(int n) const {
   if (n < 0 || n >= numero()) return {};
-  const std::size_t inizio = inizi_[static_cast<std::size_t>(n)];
-  std::size_t fine = inizio;
-  while (fine < testo_.size() && testo_[fine] != '\r' && testo_[fine] != '\n') ++fine;
-  return testo_.substr(inizio, fine - inizio);
+  return riga_da(testo_, inizi_[static_cast<std::size_t>(n)]).testo;
 }
 
 std::size_t righe_documento::offset(posizione p) const {
