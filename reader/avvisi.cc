@@ -117,7 +117,7 @@ class esame {
                  "[generale]");
       return;
     }
-    if (campo.testo.empty() || contiene(campo.testo, "-")) return;
+    if (campo.testo.empty() || campo_disattivato(campo.testo)) return;
     const auto tipi = lingua_.corrispondenti(campo.testo);
     if (tipi.empty()) return;
     aggiungi(campo.inizio, campo.testo.size(),
@@ -129,7 +129,7 @@ class esame {
     const primo_campo campo = primo_campo_di(testo_riga_);
     // Blank lines, comments and disabled rows ("-" in the keyword field),
     // and the numbers of a row carried on from the line before.
-    if (campo.testo.empty() || contiene(campo.testo, "-") || numero(campo.testo)) return;
+    if (campo.testo.empty() || campo_disattivato(campo.testo) || numero(campo.testo)) return;
     if (intestazione(campo.testo)) return esamina_intestazione(campo);
     const auto tipi = lingua_.corrispondenti(campo.testo, true, fase_);
     if (tipi.empty()) return avvisa_sconosciuta(campo);
@@ -473,7 +473,7 @@ std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
       continue;
     }
     if (intestazione(campo.testo)) break;
-    if (contiene(campo.testo, "-") || !tipo.corrisponde(campo.testo)) continue;
+    if (campo_disattivato(campo.testo) || !tipo.corrisponde(campo.testo)) continue;
     lettore_campi campi(std::string(righe[n].testo) + "\n");
     try {
       campi.leggi_testo();
@@ -495,7 +495,7 @@ bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi
   const tipo_riga& tipo_lunghezza = *lingua_linea().tipo("lunghezza percorso");
   for (const riga_testo& riga : dividi_righe(*treno.testo)) {
     const primo_campo campo = primo_campo_di(riga.testo);
-    if (contiene(campo.testo, "-")) continue;
+    if (campo_disattivato(campo.testo)) continue;
     stazione = stazione || contiene_senza_caso(campo.testo, "stazione");
     lunghezza = lunghezza || tipo_lunghezza.corrisponde(campo.testo);
   }

@@ -1,5 +1,6 @@
 #include "reader/contesto_lettura.h"
 
+#include "reader/parole_chiave.h"
 #include "reader/testo_mostrabile.h"
 #include "store/stato.h"
 
@@ -14,14 +15,17 @@ const std::string& contesto_lettura::leggi_parola() {
   return s.riga;
 }
 
-bool contesto_lettura::leggi_candidata() {
-  const std::string* riga = &leggi_parola();
-  if (campi.fine()) return false;
-  for (int n = 0; n < 2 && riga->find('-') != std::string::npos; ++n) {
-    riga = &leggi_parola();
-    if (campi.fine()) return false;
+bool contesto_lettura::passa_disattivati(int al_piu, bool prova_fine) {
+  for (int n = 0; n < al_piu && campo_disattivato(s.riga); ++n) {
+    leggi_parola();
+    if (prova_fine && campi.fine()) return false;
   }
   return true;
+}
+
+bool contesto_lettura::leggi_candidata() {
+  leggi_parola();
+  return !campi.fine() && passa_disattivati(2, true);
 }
 
 esito_riga contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_nel_percorso,

@@ -77,6 +77,11 @@ struct contesto_lettura {
 
   const std::string& leggi_parola();
 
+  // Comments and disabled rows: while the keyword field in hand holds "-",
+  // the next field takes its place, at most `al_piu` times in a row. False
+  // when `prova_fine` and the script ended with a field taken in place.
+  bool passa_disattivati(int al_piu, bool prova_fine);
+
   // The head of the row loops: reads the next candidate keyword field,
   // passing over at most two fields that hold "-". False when the script
   // ended with the field just read, which is then not acted on.

@@ -44,10 +44,6 @@ void lascia_sezione_generale(lettura& l) {
   if (l.aperto && l.aperto->lunghezza_letta) l.s.dimensiona(*l.aperto->lunghezza_letta);
 }
 
-bool fine_sezione(const std::string& riga) {
-  return !riga.starts_with('-') && contiene(riga, "[") && contiene(riga, "]");
-}
-
 // The row kinds of one part of a script, tested on the keyword field in
 // hand: every kind whose keywords it holds reads its row in turn, until one
 // of them refuses its row; that refusal is recorded here, and tells how the
@@ -66,12 +62,13 @@ std::optional<seguito> prova_tipi(contesto_lettura& c, const lingua_copione& lin
 // and "]". False when a refused row ends the reader.
 bool leggi_righe_generali(contesto_lettura& c) {
   while (!c.campi.fine()) {
-    const std::string* riga = &c.leggi_parola();
+    c.leggi_parola();
     if (c.campi.fine()) break;
-    // Comments and disabled rows: up to ten in a row are passed over.
-    for (int n = 0; n < 10 && contiene(*riga, "-"); ++n) riga = &c.leggi_parola();
+    // Comments and disabled rows: up to ten in a row are passed over, and the
+    // field after them is acted on even when it is the script's last.
+    c.passa_disattivati(10, false);
     if (prova_tipi(c, lingua_linea(), fase_lettura::generale)) return false;
-    if (fine_sezione(c.s.riga)) break;
+    if (chiude_sezione(c.s.riga)) break;
   }
   return true;
 }

@@ -21,4 +21,12 @@ bool contiene_senza_caso(std::string_view campo, std::string_view parola) {
   return trovato != campo.end() || parola.empty();
 }
 
+bool campo_disattivato(std::string_view campo) {
+  return contiene(campo, "-");
+}
+
+bool chiude_sezione(std::string_view campo) {
+  return !campo.starts_with('-') && contiene(campo, "[") && contiene(campo, "]");
+}
+
 }  // namespace compattatore

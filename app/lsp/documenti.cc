@@ -79,7 +79,7 @@ tipo_copione dal_contenuto(const std::string& testo) {
       generale = contiene_senza_caso(parola, "[generale]");
       continue;
     }
-    if (contiene(parola, "-")) continue;
+    if (campo_disattivato(parola)) continue;
     if (contiene_senza_caso(parola, "lunghezza percorso")) return tipo_copione::linea;
     treno = treno || (!lingua_treno().corrispondenti(parola).empty() &&
                       lingua_linea().corrispondenti(parola).empty());

@@ -10,11 +10,6 @@ bool spazio(char c) {
   return c == ' ' || c == '\t';
 }
 
-bool e_intestazione(std::string_view parola) {
-  return !parola.starts_with('-') && parola.find('[') != std::string_view::npos &&
-         parola.find(']') != std::string_view::npos;
-}
-
 }  // namespace
 
 std::vector<campo_riga> campi_di(std::string_view riga, const tipo_riga* tipo) {
@@ -62,12 +57,12 @@ std::vector<riga_copione> righe_copione(std::string_view testo, const lingua_cop
   for (const riga_testo& r : dividi_righe(testo)) {
     riga_copione riga{r.testo, campi_di(r.testo, nullptr), in_sezione, false, nullptr};
     const std::string parola(riga.campi.front().testo);
-    if (e_intestazione(parola)) {
+    if (chiude_sezione(parola)) {
       riga.intestazione = true;
       if (generale && linea) fase = fase_lettura::elementi;
       generale = generale || contiene_senza_caso(parola, "[generale]");
       in_sezione = riga.in_sezione = lingua.sezione_di(parola);
-    } else if (generale && !parola.empty() && !contiene(parola, "-")) {
+    } else if (generale && !parola.empty() && !campo_disattivato(parola)) {
       const auto tipi = lingua.corrispondenti(parola, true, fase);
       if (tipi.size() == 1) {
         riga.tipo = tipi.front();
