@@ -5,25 +5,15 @@
 #include <optional>
 #include <ostream>
 
-#include "app/compattazione.h"
-#include "app/decompilazione.h"
-#include "app/diagnostica.h"
+#include "app/comandi.h"
 #include "app/errore_uso.h"
 #include "app/lsp/server.h"
-#include "app/nomi_scenario.h"
-#include "app/scarico.h"
-#include "app/spiegazione.h"
 #include "app/tavola_completamento.h"
 #include "app/uscita.h"
-#include "app/verifica.h"
 #include "app/versione.h"
-#include "compact/codice_gara.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
-#include "files/nomi_file.h"
-#include "report/pagina.h"
 #include "scripts/copioni.h"
-#include "store/tabella_righe.h"
 
 namespace compattatore {
 namespace {
@@ -44,8 +34,6 @@ const char* const piede =
     "          [--line-name NAME] [--train-number NUMBER] [--encoding utf-8|windows-1252]\n"
     "  report  --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
     "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
-    "  report  --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
-    "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  explain WORD\n"
@@ -57,249 +45,33 @@ const char* const piede =
     "or with its byte offset),\n"
     "2 usage error or a file that cannot be read or written.";
 
-std::string leggi_copione(const std::string& file);
-
 // The options of the commands that read both scripts.
-struct opzioni_copioni {
-  std::string linea, treno;
-  std::string nome_linea = nome_linea_incorporato;
-  std::string numero_treno = numero_treno_incorporato;
-  std::string codifica;
-
-  void aggiungi(CLI::App& comando, bool richiesti = true) {
-    CLI::Option* l =
-        comando.add_option("--line", linea, "the line script")->type_name("LINE_SCRIPT");
-    CLI::Option* t =
-        comando.add_option("--train", treno, "the train script")->type_name("TRAIN_SCRIPT");
-    if (richiesti) {
-      l->required();
-      t->required();
-    }
-    comando
-        .add_option("--line-name", nome_linea,
-                    "the line name of the file names; by default the NAME of a "
-                    "line script named NAME_linea.txt")
-        ->type_name("NAME")
-        ->capture_default_str();
-    comando
-        .add_option("--train-number", numero_treno,
-                    "the train number of the file names; by default the NUMBER "
-                    "of a train script named NAME_NUMBER-.txt")
-        ->type_name("NUMBER")
-        ->capture_default_str();
-    comando
-        .add_option("--encoding", codifica,
-                    "the scripts' code page; by default a script that is valid UTF-8 with "
-                    "non-ASCII letters is read as UTF-8, any other as Windows-1252")
-        ->check(CLI::IsMember({"utf-8", "windows-1252"}));
+void aggiungi_opzioni_copioni(CLI::App& comando, copioni_comando& o, bool richiesti = true) {
+  CLI::Option* l =
+      comando.add_option("--line", o.linea, "the line script")->type_name("LINE_SCRIPT");
+  CLI::Option* t =
+      comando.add_option("--train", o.treno, "the train script")->type_name("TRAIN_SCRIPT");
+  if (richiesti) {
+    l->required();
+    t->required();
   }
-
-  // Names not given are taken from the scripts' file names where those
-  // follow the program's own naming; the note says so, empty when nothing
-  // was taken.
-  std::string risolvi_nomi(const CLI::App& comando) {
-    const nomi_dai_file dai_file = nomi_dai_copioni(linea, treno);
-    std::string nota;
-    if (comando.get_option("--line-name")->count() == 0 && dai_file.nome_linea) {
-      nome_linea = *dai_file.nome_linea;
-      nota += "line name \"" + nome_linea + "\"";
-    }
-    if (comando.get_option("--train-number")->count() == 0 && dai_file.numero_treno) {
-      numero_treno = *dai_file.numero_treno;
-      nota += std::string(nota.empty() ? "" : " and ") + "train number \"" + numero_treno + "\"";
-    }
-    nome_valido(nome_linea, "--line-name");
-    nome_valido(numero_treno, "--train-number");
-    return nota.empty() ? "" : "compattatore-cli: " + nota + " taken from the script names\n";
-  }
-
-  // Both scripts read, in the reader's code page, with their warnings.
-  copioni_autore leggi() const {
-    const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
-                               : codifica == "windows-1252" ? codifica_copione::windows1252
-                                                            : codifica_copione::indovina;
-    return prepara_copioni({linea, leggi_copione(linea)}, {treno, leggi_copione(treno)}, c);
-  }
-};
-
-void crea_cartella(const std::filesystem::path& cartella) {
-  std::error_code ec;
-  std::filesystem::create_directories(cartella, ec);
-  if (ec || !std::filesystem::is_directory(cartella))
-    throw errore_file(cartella, "create the folder",
-                      ec ? ec.message() : "a file of that name is in the way");
-}
-
-std::string leggi_copione(const std::string& file) {
-  std::optional<std::string> contenuto = leggi_file(file);
-  if (!contenuto) throw errore_file(file, "read", "no such file");
-  return *contenuto;
-}
-
-std::string conteggio(int quanti, const char* cosa) {
-  return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
-}
-
-// What `compile` says of the files it wrote.
-std::string riassunto_compilazione(const scenario& s, const std::filesystem::path& uscita_dati,
-                                   std::int32_t j) {
-  std::string scritti;
-  for (const descrizione_file_dati& d : file_dati_scenario())
-    if (!d.solo_con_tracciato || j != 0)
-      scritti += (scritti.empty() ? "" : ", ") +
-                 d.percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
-  int segnali = 0;
-  for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
-  return std::string(s.ultimo_stato() ? "compiled with errors: " : "compiled: ") +
-         conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
-         conteggio(s.numero_stazioni, "station") + ", " + conteggio(segnali, "signal") +
-         "; wrote " + scritti + "\n";
-}
-
-// With `severo`, a warning counts as a fault: nothing is written unless the
-// scripts are free of both.
-int compila(const opzioni_copioni& o, const std::filesystem::path& uscita_dati,
-            bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
-  const copioni_autore copioni = o.leggi();
-  if (!copioni.errori.empty()) {
-    for (const segnalazione& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
-    errori << "compattatore-cli: no data file written\n";
-    return uscita_rifiuto;
-  }
-  scenario s;
-  s.nome_linea = o.nome_linea;
-  s.numero_treno = o.numero_treno;
-  crea_cartella(uscita_dati);
-  const std::int32_t j = senza_tracciato ? 0 : 1;
-  const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
-  const esito_verifica trovato = esito_lettura_autore(copioni, s);
-  const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.fatale);
-  if (esito.dati_pronti && !rifiutato_severo) scrivi_file_dati(s, uscita_dati);
-  // The reader places each status in the script it read, by the path given.
-  // Warnings tell, and change nothing of what is written or of the exit status.
-  errori << testo_diagnostiche(trovato, o.treno);
-  if (esito.fatale) {
-    errori << "compattatore-cli: error: " << testo_errore_fatale(*esito.fatale) << '\n';
-    return uscita_rifiuto;
-  }
-  if (!esito.dati_pronti || rifiutato_severo) {
-    errori << "compattatore-cli: " << (rifiutato_severo ? "--strict: " : "")
-           << "no data file written\n";
-    return uscita_rifiuto;
-  }
-  uscita << riassunto_compilazione(s, uscita_dati, j);
-  return uscita_compattazione(s, true);
-}
-
-esito_verifica verifica_copioni(const opzioni_copioni& o) {
-  return verifica(o.nome_linea, o.numero_treno, o.leggi());
-}
-
-int controlla(const opzioni_copioni& o, bool severo, std::ostream& errori) {
-  const esito_verifica esito = verifica_copioni(o);
-  errori << testo_verifica(esito, o.treno);
-  return esito.pulito(severo) ? uscita_riuscita : uscita_rifiuto;
-}
-
-int disegna(const opzioni_copioni& o, const std::filesystem::path& pagina, std::ostream& uscita,
-            std::ostream& errori) {
-  const esito_verifica esito = verifica_copioni(o);
-  const std::string diagnostiche = testo_verifica(esito, o.treno);
-  errori << diagnostiche;
-  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche, !esito.pulito(false)));
-  uscita << "wrote " << pagina.string() << '\n';
-  return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
-}
-
-// Decompiles the scenario of a folder of data files, writes its scripts and
-// tells whether they compile to the same bytes.
-int decompila_cartella(const std::string& dati, const std::string& nome, const std::string& numero,
-                       const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
-                       std::ostream& errori) {
-  const auto [linea, treno] = trova_scenario(dati, nome, numero);
-  nome_valido(linea, "the line name");
-  nome_valido(treno, "the train number");
-  const auto file_linea = file_script_linea(cartella, linea);
-  const auto file_treno = file_script_treno(cartella, linea, treno);
-  for (const auto& f : {file_linea, file_treno})
-    if (!forza && std::filesystem::exists(f))
-      throw errore_uso(f.string() + " already exists; --force replaces it");
-  const file_scenario letto = leggi_scenario(dati, linea, treno);
-  const esito_decompilazione e = decompila_scenario(letto);
-  crea_cartella(cartella);
-  sostituisci_file(file_linea, e.copioni.linea);
-  sostituisci_file(file_treno, e.copioni.treno);
-  uscita << "wrote " << file_linea.string() << ", " << file_treno.string() << '\n';
-  for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
-  if (!e.identico()) {
-    errori << testo_differenze(e)
-           << "compattatore-cli: the scripts do not compile to the same data files\n";
-    return uscita_rifiuto;
-  }
-  uscita << "round trip: the scripts compile to the same bytes as the data files\n";
-  return uscita_riuscita;
-}
-
-// The page of a folder's data files, drawn through their decompiled scripts.
-int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,
-                 const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
-  const auto [linea, treno] = trova_scenario(dati, nome, numero);
-  const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
-  const esito_verifica v =
-      verifica(linea, treno,
-               prepara_copioni({e.file_linea, e.copioni.linea, ""},
-                               {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina));
-  const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_differenze(e);
-  errori << diagnostiche;
-  const bool pulito = v.pulito() && e.identico();
-  sostituisci_file(pagina, pagina_rapporto(v.finale, diagnostiche, !pulito));
-  uscita << "wrote " << pagina.string() << '\n';
-  return pulito ? uscita_riuscita : uscita_rifiuto;
-}
-
-int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita) {
-  if (!file_dati_di(file))
-    throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
-  const std::string byte = leggi_copione(file);
-  std::string testo;
-  try {
-    testo = scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
-  } catch (const errore_decodifica& e) {
-    throw e.nel_file(file);
-  }
-  uscita << testo;
-  return uscita_riuscita;
-}
-
-// The built-in scripts under the file names of a scenario; an author's
-// edited scripts are never overwritten unless asked.
-int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
-                   const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita) {
-  nome_valido(nome_linea, "--line-name");
-  nome_valido(numero_treno, "--train-number");
-  const auto linea = file_script_linea(cartella, nome_linea);
-  const auto treno = file_script_treno(cartella, nome_linea, numero_treno);
-  if (!sovrascrivi)
-    for (const auto& file : {linea, treno})
-      if (std::filesystem::exists(file))
-        throw errore_file(file, "write", "it exists already; give --force to overwrite it");
-  crea_cartella(cartella);
-  sostituisci_file(linea, righe_linea().testo());
-  sostituisci_file(treno, righe_treno().testo());
-  uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
-  return uscita_riuscita;
-}
-
-int spiega_parola(const std::string& parola, std::ostream& uscita, std::ostream& errori) {
-  if (const std::optional<std::string> testo = spiega(parola)) {
-    uscita << *testo;
-    return uscita_riuscita;
-  }
-  errori << "compattatore-cli: \"" << parola << "\" is no row keyword, section or status";
-  if (const auto vicina = parola_spiegabile_vicina(parola))
-    errori << " (did you mean \"" << *vicina << "\"?)";
-  errori << '\n';
-  return uscita_rifiuto;
+  comando
+      .add_option("--line-name", o.nome_linea,
+                  "the line name of the file names; by default the NAME of a "
+                  "line script named NAME_linea.txt")
+      ->type_name("NAME")
+      ->capture_default_str();
+  comando
+      .add_option("--train-number", o.numero_treno,
+                  "the train number of the file names; by default the NUMBER "
+                  "of a train script named NAME_NUMBER-.txt")
+      ->type_name("NUMBER")
+      ->capture_default_str();
+  comando
+      .add_option("--encoding", o.codifica,
+                  "the scripts' code page; by default a script that is valid UTF-8 with "
+                  "non-ASCII letters is read as UTF-8, any other as Windows-1252")
+      ->check(CLI::IsMember({"utf-8", "windows-1252"}));
 }
 
 // The commands and the values their options fill.
@@ -348,7 +120,7 @@ class riga_comando {
  private:
   void definisci_compile() {
     compile_ = app_.add_subcommand("compile", "Compile both scripts into the data files");
-    copioni_.aggiungi(*compile_);
+    aggiungi_opzioni_copioni(*compile_, copioni_);
     compile_->add_option("--out", cartella_, "the folder of the data files")
         ->required()
         ->type_name("FOLDER");
@@ -370,7 +142,7 @@ class riga_comando {
   void definisci_check() {
     check_ = app_.add_subcommand("check",
                                  "Report every refused row of both scripts at once; write no file");
-    copioni_.aggiungi(*check_);
+    aggiungi_opzioni_copioni(*check_, copioni_);
     check_->add_flag("--strict", severo_, "count warnings as errors");
     check_->footer(
         "\nAfter a refusal the scripts are read again without the refused row, until nothing\n"
@@ -382,7 +154,7 @@ class riga_comando {
 
   void definisci_report() {
     report_ = app_.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
-    copioni_.aggiungi(*report_, false);
+    aggiungi_opzioni_copioni(*report_, copioni_, false);
     report_->add_option("--out", pagina_, "the page to write")->required()->type_name("PAGE.html");
     report_->add_option("--data", dati_, "draw the data files of this folder instead of scripts")
         ->type_name("FOLDER")
@@ -508,7 +280,9 @@ class riga_comando {
     if (report_->parsed() && (copioni_.linea.empty() || copioni_.treno.empty()))
       throw errore_uso("report needs --line and --train, or --data");
     for (CLI::App* comando : {compile_, check_, report_})
-      if (comando->parsed()) uscita << copioni_.risolvi_nomi(*comando);
+      if (comando->parsed())
+        uscita << risolvi_nomi(copioni_, comando->get_option("--line-name")->count() > 0,
+                               comando->get_option("--train-number")->count() > 0);
     if (compile_->parsed())
       return compila(copioni_, cartella_, senza_tracciato_, severo_, uscita, errori);
     if (check_->parsed()) return controlla(copioni_, severo_, errori);
@@ -525,7 +299,7 @@ class riga_comando {
 
   CLI::App app_;
   CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_, *lsp_;
-  opzioni_copioni copioni_;
+  copioni_comando copioni_;
   std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_, nome_dati_, numero_dati_;
   std::string nome_linea_ = nome_linea_incorporato;
   std::string numero_treno_ = numero_treno_incorporato;

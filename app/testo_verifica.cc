@@ -2,11 +2,12 @@
 // scripts, so that the row that caused a fault is read before the faults it
 // caused, then a summary.
 
+#include "app/testo_verifica.h"
+
 #include <algorithm>
 #include <map>
 
 #include "app/diagnostica.h"
-#include "app/verifica.h"
 #include "store/stato.h"
 
 namespace compattatore {

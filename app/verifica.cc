@@ -49,6 +49,81 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
   return verifica(nome_linea, numero_treno, linea, treno, lettura_intera);
 }
 
+namespace {
+
+std::string righe_non_lette(const stato_registrato& s) {
+  return s.luogo.file + ": the rows after line " + std::to_string(s.luogo.riga) + " were not read";
+}
+
+// The script whose row a refusal names, if it names one.
+copione* script_di(copione& l, copione& t, const stato_registrato& s) {
+  if (s.luogo.riga <= 0) return nullptr;
+  if (l.testo && s.luogo.file == l.nome) return &l;
+  if (t.testo && s.luogo.file == t.nome) return &t;
+  return nullptr;
+}
+
+bool gia_rifiutato(const std::vector<stato_registrato>& rifiuti, const stato_registrato& s) {
+  return std::any_of(rifiuti.begin(), rifiuti.end(), [&](const auto& r) {
+    return r.codice == s.codice && r.luogo.file == s.luogo.file && r.luogo.riga == s.luogo.riga &&
+           r.luogo.colonna == s.luogo.colonna;
+  });
+}
+
+// Nothing left to leave out: what this reading recorded is all there is.
+void chiudi_con_la_lettura(esito_verifica& v, const copione& l,
+                           const std::vector<stato_registrato>& stati) {
+  const stato_registrato& primo = stati.front();
+  v.rifiuti.insert(v.rifiuti.end(), stati.begin(), stati.end());
+  if (primo.luogo.riga == 0 && primo.codice == stato_generale_mancante)
+    v.non_letti.push_back(l.nome + ": no row of either script was read");
+  else if (primo.luogo.riga > 0)
+    v.non_letti.push_back(righe_non_lette(primo));
+}
+
+// A further refusal is known to exist; the rows from it on are not checked,
+// so that a script refused on every row still ends soon.
+std::string oltre_il_massimo(const esito_verifica& v, std::size_t massimo) {
+  const stato_registrato& ultimo = v.rifiuti.back();
+  return "more than " + std::to_string(massimo) + " refused rows: the rows after " +
+         ultimo.luogo.file + " line " + std::to_string(ultimo.luogo.riga) + " were not checked";
+}
+
+// The first refusal of a reading is its own fault; whatever follows it in
+// the same reading may only be its consequence, and the next reading tells
+// again. Records that refusal and leaves its row out of the scripts; false
+// when the readings end here.
+bool lascia_fuori_il_primo(esito_verifica& v, copione& l, copione& t,
+                           const std::vector<stato_registrato>& stati, std::size_t massimo) {
+  const stato_registrato& primo = stati.front();
+  copione* script = script_di(l, t, primo);
+  // The same refusal again means the row left out was not its row (both
+  // options naming one file, for instance): going on would only repeat it.
+  if (gia_rifiutato(v.rifiuti, primo)) {
+    v.non_letti.push_back(righe_non_lette(primo));
+    return false;
+  }
+  std::string svuotato;
+  if (script) svuotato = svuota_riga(*script->testo, primo.luogo.riga);
+  if (!script || svuotato == *script->testo) {
+    chiudi_con_la_lettura(v, l, stati);
+    return false;
+  }
+  if (v.rifiuti.size() >= massimo) {
+    v.non_letti.push_back(oltre_il_massimo(v, massimo));
+    return false;
+  }
+  v.rifiuti.push_back(primo);
+  // One file given for both scripts: the row is left out of the file, so of both.
+  copione& altro = script == &l ? t : l;
+  if (altro.testo && altro.nome == script->nome)
+    altro.testo = svuota_riga(*altro.testo, primo.luogo.riga);
+  script->testo = std::move(svuotato);
+  return true;
+}
+
+}  // namespace
+
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copione& linea, const copione& treno, const lettura_copioni& leggi,
                         std::size_t massimo) {
@@ -62,80 +137,8 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
     v.fatale = v.esito_finale.fatale;
     const std::vector<stato_registrato> stati = s.stati_registrati;
     v.finale = std::move(s);
-    if (stati.empty()) break;
-
-    // The first refusal of a reading is its own fault; whatever follows it
-    // in the same reading may only be its consequence, and the next reading
-    // tells again.
-    const stato_registrato& primo = stati.front();
-    copione* script = nullptr;
-    if (primo.luogo.riga > 0) {
-      if (l.testo && primo.luogo.file == l.nome)
-        script = &l;
-      else if (t.testo && primo.luogo.file == t.nome)
-        script = &t;
-    }
-    std::string svuotato;
-    if (script) svuotato = svuota_riga(*script->testo, primo.luogo.riga);
-    // The same refusal again means the row left out was not its row (both
-    // options naming one file, for instance): going on would only repeat it.
-    const bool ripetuto = std::any_of(v.rifiuti.begin(), v.rifiuti.end(), [&](const auto& r) {
-      return r.codice == primo.codice && r.luogo.file == primo.luogo.file &&
-             r.luogo.riga == primo.luogo.riga && r.luogo.colonna == primo.luogo.colonna;
-    });
-    if (ripetuto) {
-      v.non_letti.push_back(primo.luogo.file + ": the rows after line " +
-                            std::to_string(primo.luogo.riga) + " were not read");
-      break;
-    }
-    if (!script || svuotato == *script->testo) {
-      // Nothing left to leave out: what this reading recorded is all there is.
-      v.rifiuti.insert(v.rifiuti.end(), stati.begin(), stati.end());
-      if (primo.luogo.riga == 0 && primo.codice == stato_generale_mancante)
-        v.non_letti.push_back(l.nome + ": no row of either script was read");
-      else if (primo.luogo.riga > 0)
-        v.non_letti.push_back(primo.luogo.file + ": the rows after line " +
-                              std::to_string(primo.luogo.riga) + " were not read");
-      break;
-    }
-    if (v.rifiuti.size() >= massimo) {
-      // A further refusal is known to exist; the rows from it on are not
-      // checked, so that a script refused on every row still ends soon.
-      const stato_registrato& ultimo = v.rifiuti.back();
-      v.non_letti.push_back("more than " + std::to_string(massimo) +
-                            " refused rows: the rows after " + ultimo.luogo.file + " line " +
-                            std::to_string(ultimo.luogo.riga) + " were not checked");
-      break;
-    }
-    v.rifiuti.push_back(primo);
-    // One file given for both scripts: the row is left out of the file, so of both.
-    copione& altro = script == &l ? t : l;
-    if (altro.testo && altro.nome == script->nome)
-      altro.testo = svuota_riga(*altro.testo, primo.luogo.riga);
-    script->testo = std::move(svuotato);
+    if (stati.empty() || !lascia_fuori_il_primo(v, l, t, stati, massimo)) return v;
   }
-  return v;
-}
-
-copioni_autore prepara_copioni(const copione& linea, const copione& treno,
-                               codifica_copione codifica) {
-  copioni_autore c{linea, treno, {}, {}, {}, {}};
-  std::vector<segnalazione> avvisi_codifica;
-  for (copione* script : {&c.linea, &c.treno}) {
-    if (!script->testo) continue;
-    esito_codifica e = converti_copione(script->nome, *script->testo, codifica);
-    avvisi_codifica.insert(avvisi_codifica.end(), e.avvisi.begin(), e.avvisi.end());
-    if (e.errore)
-      c.errori.push_back(*e.errore);
-    else
-      script->testo = std::move(e.testo);
-  }
-  analisi_copioni analisi = analizza_copioni(c.linea, c.treno);
-  c.avvisi = std::move(avvisi_codifica);
-  c.avvisi.insert(c.avvisi.end(), analisi.avvisi.begin(), analisi.avvisi.end());
-  c.corte = std::move(analisi.corte);
-  c.lunghezza_percorso = analisi.lunghezza_percorso;
-  return c;
 }
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,

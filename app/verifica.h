@@ -10,27 +10,11 @@
 #include <vector>
 
 #include "app/compattazione.h"
-#include "reader/avvisi.h"
-#include "reader/codifica_copione.h"
+#include "app/copioni_autore.h"
 #include "reader/memorizza_dati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
-
-// Both scripts as an author's files hold them, in the reader's code page,
-// with what the conversion refused and what deserves a warning.
-struct copioni_autore {
-  copione linea, treno;
-  std::vector<segnalazione> errori;  // characters Windows-1252 cannot hold
-  std::vector<segnalazione> avvisi;
-  std::vector<riga_corta> corte;
-  std::optional<lunghezza_percorso_letta> lunghezza_percorso;
-};
-
-// Converts each script that exists (a refused one is kept as it was
-// written, to be read as Windows-1252) and looks for the warnings.
-copioni_autore prepara_copioni(const copione& linea, const copione& treno,
-                               codifica_copione codifica);
 
 struct esito_verifica {
   std::vector<stato_registrato> rifiuti;  // in the order the readings found them
@@ -81,15 +65,6 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copioni_autore& copioni, const lettura_copioni& leggi,
                         std::size_t massimo = massimo_rifiuti);
-
-// The diagnostics (FILE:LINE:COLUMN: error|warning|note: ...) in the order
-// of the scripts, line script first, so that a cause comes before what it
-// caused; a run of rows beyond the route told once, with their count; the
-// rows left unread; and a summary grouped by status with counts. Empty when
-// there is nothing to say. file_treno names the statuses without a row.
-std::string testo_verifica(const esito_verifica& esito, const std::string& file_treno);
-// The same diagnostics without the summary, as `compile` tells them.
-std::string testo_diagnostiche(const esito_verifica& esito, const std::string& file_treno);
 
 // What one reading of an author's scripts found, told as `check` tells it:
 // the statuses the reading recorded beside the scripts' warnings.

@@ -3,6 +3,7 @@
 #include "compact/codice_gara.h"
 #include "decompile/lavoro.h"
 #include "decompile/oggetti_treno.h"
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 #include "store/windows1252.h"
 

@@ -6,6 +6,7 @@
 
 #include "decompile/lavoro.h"
 #include "decompile/stretti.h"
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 
 namespace compattatore {

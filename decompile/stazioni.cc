@@ -2,6 +2,7 @@
 // back from the area the reader worked out.
 
 #include "decompile/oggetti_treno.h"
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 
 namespace compattatore {

@@ -7,6 +7,7 @@
 #include "reader/parola_vicina.h"
 #include "reader/parole_chiave.h"
 #include "reader/righe_testo.h"
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 
 namespace compattatore {

@@ -2,6 +2,7 @@
 
 #include "reader/parole_chiave.h"
 #include "reader/testo_mostrabile.h"
+#include "store/arrotonda.h"
 #include "store/stato.h"
 
 namespace compattatore {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "reader/gestori_righe.h"
+#include "store/arrotonda.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -88,7 +89,9 @@ esito_riga riga_indicatori(contesto_lettura& c) {
   std::int32_t vcd = c.campi.leggi_int32(), strisced = c.campi.leggi_int32();
   // Boards and signs take the cell after their position's; one before the
   // first cell is refused like one past the last.
-  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0)))) return fuori;
+  if (esito_riga fuori =
+          c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
+    return fuori;
   // Only the low 16 bits of the stripe values are handed on.
   const valori_indicatori valori{vas, vbs, vcs, static_cast<std::int16_t>(strisces),
                                  vad, vbd, vcd, static_cast<std::int16_t>(strisced)};

@@ -3,6 +3,7 @@
 // its kind, or the end of the script, closes it.
 
 #include "reader/gestori_righe.h"
+#include "store/arrotonda.h"
 #include "store/stato.h"
 
 namespace compattatore {

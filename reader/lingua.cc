@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "reader/parole_chiave.h"
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 
 namespace compattatore {

@@ -108,9 +108,9 @@ colonna colonna_stazione(const char* nome, tipo_colonna tipo, const char* unita,
   return esatta(nome, tipo, unita, minimo, massimo, significato, in_stazione(campo));
 }
 
-std::vector<colonna> colonne_stazione() {
+// Where the station stands and the area it shapes.
+std::vector<colonna> colonne_area_stazione() {
   const auto i8 = tipo_colonna::intero8;
-  const auto i16 = tipo_colonna::intero16;
   const auto i32 = tipo_colonna::intero32;
   return {
       {"position",
@@ -142,6 +142,13 @@ std::vector<colonna> colonne_stazione() {
        conservazione::esatta,
        "the station's length, a multiple of 100; it shapes the area and is not kept",
        {in_stazione("valore_a"), in_stazione("valore_b")}},
+  };
+}
+
+std::vector<colonna> colonne_opzioni_stazione() {
+  const auto i8 = tipo_colonna::intero8;
+  const auto i16 = tipo_colonna::intero16;
+  return {
       colonna_stazione("flag 4", i8, "", 0, 255, "stored unchanged", "opzione"),
       colonna_stazione("flag 5", i8, "", 0, 255,
                        "kept only for a station at least 600 m long that is not the first",
@@ -156,22 +163,41 @@ std::vector<colonna> colonne_stazione() {
       colonna_stazione("column 10", i16, "", min16, max16, "stored unchanged", "intero3"),
       colonna_stazione("column 11", i16, "", min16, max16, "stored unchanged", "intero4"),
       colonna_stazione("column 12", i16, "", min16, max16, "stored unchanged", "intero5"),
-      colonna_stazione("stop time", i8, "s", 0, 255, "how long the train stops; 0: it passes",
-                       "byte2"),
+  };
+}
+
+// The stop and the scheduled time.
+std::vector<colonna> colonne_orario_stazione() {
+  const auto i32 = tipo_colonna::intero32;
+  return {
+      colonna_stazione("stop time", tipo_colonna::intero8, "s", 0, 255,
+                       "how long the train stops; 0: it passes", "byte2"),
       colonna_stazione("hours", i32, "h", 0, 23, "scheduled time at the station: hours",
                        "valore_d"),
       colonna_stazione("minutes", i32, "min", 0, 59, "minutes", "valore_d"),
       colonna_stazione("seconds", i32, "s", 0, 59, "seconds", "valore_d"),
-      {"name",
-       tipo_colonna::testo,
-       "",
-       0,
-       testo_massimo,
-       1,
-       conservazione::esatta,
-       "the station's name, up to the end of the line; a comma ends it",
-       {in_stazione("testo")}},
   };
+}
+
+colonna colonna_nome_stazione() {
+  return {"name",
+          tipo_colonna::testo,
+          "",
+          0,
+          testo_massimo,
+          1,
+          conservazione::esatta,
+          "the station's name, up to the end of the line; a comma ends it",
+          {in_stazione("testo")}};
+}
+
+std::vector<colonna> colonne_stazione() {
+  std::vector<colonna> colonne;
+  for (const auto& parte :
+       {colonne_area_stazione(), colonne_opzioni_stazione(), colonne_orario_stazione()})
+    colonne.insert(colonne.end(), parte.begin(), parte.end());
+  colonne.push_back(colonna_nome_stazione());
+  return colonne;
 }
 
 colonna valore_generale(const char* nome, tipo_colonna tipo, const char* unita, std::int64_t minimo,
@@ -181,9 +207,196 @@ colonna valore_generale(const char* nome, tipo_colonna tipo, const char* unita, 
                 in_voce(campo, "header value", riga, riga));
 }
 
+tipo_riga tipo_massa_frenata() {
+  return {"braked mass",
+          "percentuale massa frenata",
+          {{"frenata", true}, {"massa", true}},
+          fase_lettura::treno,
+          false,
+          {valore_generale("percentage", tipo_colonna::intero32, "%", 0, max32,
+                           "the train's braked-mass percentage", "valore_a", voce_totali)},
+          ordine_righe::libero,
+          {stato_errore_lettura},
+          "The braked-mass percentage of the train.",
+          "percentuale massa frenata,    130",
+          riga_massa_frenata};
+}
+
+tipo_riga tipo_vetture() {
+  return {"coaches",
+          "numero vetture",
+          {{"vetture", true}},
+          fase_lettura::treno,
+          false,
+          {valore_generale("coaches", tipo_colonna::intero32, "", 0, max32, "the number of coaches",
+                           "valore_c", voce_totali)},
+          ordine_righe::libero,
+          {stato_errore_lettura},
+          "The number of coaches.",
+          "numero vetture,    5",
+          riga_vetture};
+}
+
+tipo_riga tipo_velocita() {
+  return {"speed limit",
+          "velocita",
+          {{"velocit", true}},
+          fase_lettura::treno,
+          false,
+          {posizione_stretto("where the limit begins; it holds up to the next row"),
+           {"speed",
+            tipo_colonna::intero32,
+            "km/h",
+            0,
+            1275,
+            5,
+            conservazione::quinto,
+            "the line speed; each cell keeps a fifth of it, rounded, in one byte",
+            {in_ogni_cella("velocita_limite")}}},
+          ordine_righe::posizioni_crescenti,
+          {stato_fuori_percorso, stato_errore_lettura},
+          "A speed limit from a position on. Its cells are written when the next row, or the "
+          "end of the script, closes its stretch.",
+          "velocita,    1600,    85",
+          riga_velocita};
+}
+
+tipo_riga tipo_aderenza() {
+  return {"adhesion",
+          "aderenza",
+          {{"aderenza", true}},
+          fase_lettura::treno,
+          false,
+          {posizione_stretto("where the adhesion begins; it holds up to the next row"),
+           {"adhesion",
+            tipo_colonna::intero32,
+            "%",
+            0,
+            255,
+            1,
+            conservazione::basso_8,
+            "the adhesion from there on; each cell keeps its low 8 bits",
+            {in_ogni_cella("aderenza")}}},
+          ordine_righe::posizioni_crescenti,
+          {stato_fuori_percorso, stato_errore_lettura},
+          "The adhesion from a position on.",
+          "aderenza,   15300,    81",
+          riga_aderenza};
+}
+
+tipo_riga tipo_orologio() {
+  return {
+      "starting clock",
+      "orologio",
+      {{"orologio", true}},
+      fase_lettura::treno,
+      false,
+      {valore_generale("hours", tipo_colonna::intero16, "h", 0, 23, "hours", "intero3", voce_treno),
+       valore_generale("minutes", tipo_colonna::intero16, "min", 0, 59, "minutes", "intero4",
+                       voce_treno),
+       valore_generale("seconds", tipo_colonna::intero16, "s", 0, 59, "seconds", "intero5",
+                       voce_treno)},
+      ordine_righe::libero,
+      {stato_errore_lettura},
+      "The scenario's clock at the start. Blanks alone may separate the three numbers.",
+      "orologio,    6               37            45 ",
+      riga_orologio};
+}
+
+tipo_riga tipo_sabbia() {
+  return {"sand",
+          "sabbia",
+          {{"sabbia", true}},
+          fase_lettura::treno,
+          false,
+          {valore_generale("sand", tipo_colonna::intero16, "", min16, max16, "the sand supply",
+                           "intero1", voce_treno)},
+          ordine_righe::libero,
+          {stato_errore_lettura},
+          "The train's sand supply.",
+          "sabbia,    300",
+          riga_sabbia};
+}
+
+tipo_riga tipo_segnale() {
+  return {"signal",
+          "segnale",
+          {{"segnale", true}},
+          fase_lettura::treno,
+          false,
+          colonne_segnale(),
+          ordine_righe::libero,
+          {stato_fuori_percorso, stato_segnale_occupato, stato_abbattimento_segnale,
+           stato_errore_lettura},
+          "A signal with the codes of its two sides, as digit pairs.",
+          "segnale,   66850,   2, 4, 1,  0, 0,    2,  2,1,0, 0",
+          riga_segnale};
+}
+
+tipo_riga tipo_rallentamento() {
+  return {"slowdown",
+          "rallentamento",
+          {{"rallentamento", true}},
+          fase_lettura::treno,
+          false,
+          colonne_rallentamento(),
+          ordine_righe::libero,
+          {stato_fuori_percorso, stato_avviso_occupato, stato_inizio_rallentamento,
+           stato_fine_rallentamento, stato_preavvisi_occupati, stato_guardia_rallentamento,
+           stato_punto_rallentamento, stato_errore_lettura},
+          "A temporary slowdown: its start and end cells, a warning board 1200 m ahead beyond "
+          "1500 m, and on request four marker cells before the warning. The compaction adds "
+          "abatement points around it.",
+          "rallentamento,  20000,  30,  500,  1,  1,  0",
+          riga_rallentamento};
+}
+
+tipo_riga tipo_abbattimento() {
+  return {"abatement",
+          "abbattimento",
+          {{"abbattimento", true}},
+          fase_lettura::treno,
+          false,
+          {{"position", tipo_colonna::intero32, "m", 0, lunghezza_massima + 6900, 1,
+            conservazione::esatta, "where the abatement point stands (its own cell)",
+            in_celle("tipo_cella",
+                     {tipo_oggetto::abbattimento, tipo_oggetto::abbattimento_senza_valore})},
+           {"speed",
+            tipo_colonna::intero32,
+            "km/h",
+            min16,
+            max16,
+            1,
+            conservazione::basso_16,
+            "the speed; 0 or less for a point without a speed",
+            {in_cella("valore1", tipo_oggetto::abbattimento)}}},
+          ordine_righe::libero,
+          {stato_fuori_percorso, stato_abbattimento_occupato, stato_errore_lettura},
+          "An abatement point.",
+          "abbattimento,  12000,  60",
+          riga_abbattimento};
+}
+
+tipo_riga tipo_stazione() {
+  return {
+      "station",
+      "stazione",
+      {{"stazione", true}},
+      fase_lettura::treno,
+      false,
+      colonne_stazione(),
+      ordine_righe::posizioni_crescenti,
+      {stato_fuori_percorso, stato_stazione_non_multipla, stato_lunghezza_stazione,
+       stato_stazioni_troppe, stato_stazione_vicina, stato_fermata_iniziale, stato_errore_lettura},
+      "A station of the run, in the order of the run: item row 1 for the first, 2 for the "
+      "second and so on. Its area starts at least 350 m after the previous station's ends.",
+      "stazione,   34250,  22,  300,  0,  0,  0,  0,  0,  0,  4,  1,  1,  60,  7,  5,  0, "
+      "PRATOSERENO",
+      riga_stazione};
+}
+
+// The reader tries the row kinds in the order listed here.
 lingua_copione crea_lingua_treno() {
-  const std::vector<int> solo_lettura = {stato_errore_lettura};
-  const std::vector<int> stretto = {stato_fuori_percorso, stato_errore_lettura};
   return {
       "train script",
       "NAME_NUMBER-.txt",
@@ -200,164 +413,16 @@ lingua_copione crea_lingua_treno() {
           {"[fine]", "The end of the script: its last field is never acted on.", {}},
       },
       {
-          {"braked mass",
-           "percentuale massa frenata",
-           {{"frenata", true}, {"massa", true}},
-           fase_lettura::treno,
-           false,
-           {valore_generale("percentage", tipo_colonna::intero32, "%", 0, max32,
-                            "the train's braked-mass percentage", "valore_a", voce_totali)},
-           ordine_righe::libero,
-           solo_lettura,
-           "The braked-mass percentage of the train.",
-           "percentuale massa frenata,    130",
-           riga_massa_frenata},
-          {"coaches",
-           "numero vetture",
-           {{"vetture", true}},
-           fase_lettura::treno,
-           false,
-           {valore_generale("coaches", tipo_colonna::intero32, "", 0, max32,
-                            "the number of coaches", "valore_c", voce_totali)},
-           ordine_righe::libero,
-           solo_lettura,
-           "The number of coaches.",
-           "numero vetture,    5",
-           riga_vetture},
-          {"speed limit",
-           "velocita",
-           {{"velocit", true}},
-           fase_lettura::treno,
-           false,
-           {posizione_stretto("where the limit begins; it holds up to the next row"),
-            {"speed",
-             tipo_colonna::intero32,
-             "km/h",
-             0,
-             1275,
-             5,
-             conservazione::quinto,
-             "the line speed; each cell keeps a fifth of it, rounded, in one byte",
-             {in_ogni_cella("velocita_limite")}}},
-           ordine_righe::posizioni_crescenti,
-           stretto,
-           "A speed limit from a position on. Its cells are written when the next row, or the "
-           "end of the script, closes its stretch.",
-           "velocita,    1600,    85",
-           riga_velocita},
-          {"adhesion",
-           "aderenza",
-           {{"aderenza", true}},
-           fase_lettura::treno,
-           false,
-           {posizione_stretto("where the adhesion begins; it holds up to the next row"),
-            {"adhesion",
-             tipo_colonna::intero32,
-             "%",
-             0,
-             255,
-             1,
-             conservazione::basso_8,
-             "the adhesion from there on; each cell keeps its low 8 bits",
-             {in_ogni_cella("aderenza")}}},
-           ordine_righe::posizioni_crescenti,
-           stretto,
-           "The adhesion from a position on.",
-           "aderenza,   15300,    81",
-           riga_aderenza},
-          {"starting clock",
-           "orologio",
-           {{"orologio", true}},
-           fase_lettura::treno,
-           false,
-           {valore_generale("hours", tipo_colonna::intero16, "h", 0, 23, "hours", "intero3",
-                            voce_treno),
-            valore_generale("minutes", tipo_colonna::intero16, "min", 0, 59, "minutes", "intero4",
-                            voce_treno),
-            valore_generale("seconds", tipo_colonna::intero16, "s", 0, 59, "seconds", "intero5",
-                            voce_treno)},
-           ordine_righe::libero,
-           solo_lettura,
-           "The scenario's clock at the start. Blanks alone may separate the three numbers.",
-           "orologio,    6               37            45 ",
-           riga_orologio},
-          {"sand",
-           "sabbia",
-           {{"sabbia", true}},
-           fase_lettura::treno,
-           false,
-           {valore_generale("sand", tipo_colonna::intero16, "", min16, max16, "the sand supply",
-                            "intero1", voce_treno)},
-           ordine_righe::libero,
-           solo_lettura,
-           "The train's sand supply.",
-           "sabbia,    300",
-           riga_sabbia},
-          {"signal",
-           "segnale",
-           {{"segnale", true}},
-           fase_lettura::treno,
-           false,
-           colonne_segnale(),
-           ordine_righe::libero,
-           {stato_fuori_percorso, stato_segnale_occupato, stato_abbattimento_segnale,
-            stato_errore_lettura},
-           "A signal with the codes of its two sides, as digit pairs.",
-           "segnale,   66850,   2, 4, 1,  0, 0,    2,  2,1,0, 0",
-           riga_segnale},
-          {"slowdown",
-           "rallentamento",
-           {{"rallentamento", true}},
-           fase_lettura::treno,
-           false,
-           colonne_rallentamento(),
-           ordine_righe::libero,
-           {stato_fuori_percorso, stato_avviso_occupato, stato_inizio_rallentamento,
-            stato_fine_rallentamento, stato_preavvisi_occupati, stato_guardia_rallentamento,
-            stato_punto_rallentamento, stato_errore_lettura},
-           "A temporary slowdown: its start and end cells, a warning board 1200 m ahead beyond "
-           "1500 m, and on request four marker cells before the warning. The compaction adds "
-           "abatement points around it.",
-           "rallentamento,  20000,  30,  500,  1,  1,  0",
-           riga_rallentamento},
-          {"abatement",
-           "abbattimento",
-           {{"abbattimento", true}},
-           fase_lettura::treno,
-           false,
-           {{"position", tipo_colonna::intero32, "m", 0, lunghezza_massima + 6900, 1,
-             conservazione::esatta, "where the abatement point stands (its own cell)",
-             in_celle("tipo_cella",
-                      {tipo_oggetto::abbattimento, tipo_oggetto::abbattimento_senza_valore})},
-            {"speed",
-             tipo_colonna::intero32,
-             "km/h",
-             min16,
-             max16,
-             1,
-             conservazione::basso_16,
-             "the speed; 0 or less for a point without a speed",
-             {in_cella("valore1", tipo_oggetto::abbattimento)}}},
-           ordine_righe::libero,
-           {stato_fuori_percorso, stato_abbattimento_occupato, stato_errore_lettura},
-           "An abatement point.",
-           "abbattimento,  12000,  60",
-           riga_abbattimento},
-          {"station",
-           "stazione",
-           {{"stazione", true}},
-           fase_lettura::treno,
-           false,
-           colonne_stazione(),
-           ordine_righe::posizioni_crescenti,
-           {stato_fuori_percorso, stato_stazione_non_multipla, stato_lunghezza_stazione,
-            stato_stazioni_troppe, stato_stazione_vicina, stato_fermata_iniziale,
-            stato_errore_lettura},
-           "A station of the run, in the order of the run: item row 1 for the first, 2 for the "
-           "second and so on. Its area starts at least 350 m after the previous station's ends.",
-           "stazione,   34250,  22,  300,  0,  0,  0,  0,  0,  0,  4,  1,  1,  60,  7,  5,  0, "
-           "PRATOSERENO",
-           riga_stazione},
+          tipo_massa_frenata(),
+          tipo_vetture(),
+          tipo_velocita(),
+          tipo_aderenza(),
+          tipo_orologio(),
+          tipo_sabbia(),
+          tipo_segnale(),
+          tipo_rallentamento(),
+          tipo_abbattimento(),
+          tipo_stazione(),
       },
   };
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "reader/gestori_righe.h"
+#include "store/arrotonda.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -81,7 +82,8 @@ esito_riga controlla_stazione(const contesto_lettura& c, const voce& v, std::int
     r.posizione.reset();
     return r;
   }
-  if (k > 1 && std::int64_t{v.valore_a} - 350 < c.s.voci[static_cast<std::size_t>(k - 1)].valore_b) {
+  if (k > 1 &&
+      std::int64_t{v.valore_a} - 350 < c.s.voci[static_cast<std::size_t>(k - 1)].valore_b) {
     r.codice = stato_stazione_vicina;
     return r;
   }

@@ -1,17 +1,9 @@
 #include "store/scenario.h"
 
-#include <cmath>
-#include <stdexcept>
-
+#include "store/arrotonda.h"
 #include "store/guasto_programma.h"
 
 namespace compattatore {
-
-std::int64_t arrotonda(double valore) {
-  // nearbyint follows the current rounding mode, which the program never
-  // changes from round-to-nearest-even.
-  return static_cast<std::int64_t>(std::nearbyint(valore));
-}
 
 cella& scenario_senza_profilo::cella_in(std::int64_t indice) {
   if (!cella_esiste(indice)) throw guasto_programma("route cell outside the route");

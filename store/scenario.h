@@ -10,6 +10,7 @@
 
 #include "store/cella.h"
 #include "store/profilo.h"
+#include "store/stato_registrato.h"
 #include "store/voce.h"
 
 namespace compattatore {
@@ -18,24 +19,6 @@ inline constexpr int massimo_montagne = 80;
 inline constexpr std::int32_t lunghezza_massima = 1000000;
 inline constexpr std::int32_t coda_percorso = 7000;  // metres of route kept after the line end
 inline constexpr std::int32_t metri_per_cella = 50;
-
-// Where in a script the row behind a status stands; empty when the status
-// has no row (completion pass, missing script).
-struct luogo_stato {
-  std::string file;        // script file name, without folder
-  int riga = 0;            // 1-based line of the row's keyword field
-  int colonna = 0;         // 1-based column of that field
-  std::string testo_riga;  // the script line, cut past the width a diagnostic shows
-  std::string dettaglio;   // what exactly failed, for a read error
-};
-
-// One status as it was recorded, for reports: codice_errore and
-// posizione_errore only keep the last one.
-struct stato_registrato {
-  int codice = 0;
-  std::optional<std::int32_t> posizione;  // only where the setter had one
-  luogo_stato luogo;
-};
 
 // Everything the store holds but the track plan: it can be copied whole,
 // as the megabytes of a plan are not.
@@ -54,6 +37,8 @@ struct scenario_senza_profilo {
 
   std::int32_t fine_profilo = 0;
   std::int32_t fine_percorso = 0;
+  // The keyword field the reader has in hand; the stamp later keeps its
+  // code text here too.
   std::string riga;
   std::int32_t codice_errore = 0;
   std::int32_t posizione_errore = 0;
@@ -103,8 +88,5 @@ struct scenario : scenario_senza_profilo {
   // track length l, discarding whatever they held.
   void dimensiona(std::int32_t l);
 };
-
-// Nearest whole number, halves to the even one, of a value computed in double.
-std::int64_t arrotonda(double valore);
 
 }  // namespace compattatore

@@ -15,6 +15,7 @@
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "scripts/copioni.h"
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 #include "tests/cartella_temporanea.h"
 

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "app/compattazione.h"
+#include "app/testo_verifica.h"
 #include "app/verifica.h"
 #include "scripts/copioni.h"
 #include "tests/lettura_copioni.h"

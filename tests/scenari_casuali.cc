@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "store/arrotonda.h"
 #include "store/scenario.h"
 
 namespace compattatore {

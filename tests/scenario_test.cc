@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/arrotonda.h"
 #include "store/guasto_programma.h"
 
 namespace compattatore {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/riga_comando.h"
+#include "app/testo_verifica.h"
 #include "files/file_sicuro.h"
 #include "scripts/copioni.h"
 #include "store/stato.h"

@@ -1,0 +1,226 @@
+#include "app/comandi.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "app/compattazione.h"
+#include "app/decompilazione.h"
+#include "app/diagnostica.h"
+#include "app/errore_uso.h"
+#include "app/nomi_scenario.h"
+#include "app/scarico.h"
+#include "app/spiegazione.h"
+#include "app/testo_verifica.h"
+#include "app/uscita.h"
+#include "app/verifica.h"
+#include "compact/codice_gara.h"
+#include "compact/decodifica.h"
+#include "files/file_sicuro.h"
+#include "files/nomi_file.h"
+#include "report/pagina.h"
+#include "scripts/copioni.h"
+#include "store/tabella_righe.h"
+
+namespace compattatore {
+namespace {
+
+void crea_cartella(const std::filesystem::path& cartella) {
+  std::error_code ec;
+  std::filesystem::create_directories(cartella, ec);
+  if (ec || !std::filesystem::is_directory(cartella))
+    throw errore_file(cartella, "create the folder",
+                      ec ? ec.message() : "a file of that name is in the way");
+}
+
+std::string leggi_copione(const std::string& file) {
+  std::optional<std::string> contenuto = leggi_file(file);
+  if (!contenuto) throw errore_file(file, "read", "no such file");
+  return *contenuto;
+}
+
+std::string conteggio(int quanti, const char* cosa) {
+  return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
+}
+
+// What `compile` says of the files it wrote.
+std::string riassunto_compilazione(const scenario& s, const std::filesystem::path& uscita_dati,
+                                   std::int32_t j) {
+  std::string scritti;
+  for (const descrizione_file_dati& d : file_dati_scenario())
+    if (!d.solo_con_tracciato || j != 0)
+      scritti += (scritti.empty() ? "" : ", ") +
+                 d.percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
+  int segnali = 0;
+  for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
+  return std::string(s.ultimo_stato() ? "compiled with errors: " : "compiled: ") +
+         conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
+         conteggio(s.numero_stazioni, "station") + ", " + conteggio(segnali, "signal") +
+         "; wrote " + scritti + "\n";
+}
+
+esito_verifica verifica_copioni(const copioni_comando& o) {
+  return verifica(o.nome_linea, o.numero_treno, o.leggi());
+}
+
+}  // namespace
+
+std::string risolvi_nomi(copioni_comando& o, bool nome_dato, bool numero_dato) {
+  const nomi_dai_file dai_file = nomi_dai_copioni(o.linea, o.treno);
+  std::string nota;
+  if (!nome_dato && dai_file.nome_linea) {
+    o.nome_linea = *dai_file.nome_linea;
+    nota += "line name \"" + o.nome_linea + "\"";
+  }
+  if (!numero_dato && dai_file.numero_treno) {
+    o.numero_treno = *dai_file.numero_treno;
+    nota += std::string(nota.empty() ? "" : " and ") + "train number \"" + o.numero_treno + "\"";
+  }
+  nome_valido(o.nome_linea, "--line-name");
+  nome_valido(o.numero_treno, "--train-number");
+  return nota.empty() ? "" : "compattatore-cli: " + nota + " taken from the script names\n";
+}
+
+copioni_autore copioni_comando::leggi() const {
+  const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
+                             : codifica == "windows-1252" ? codifica_copione::windows1252
+                                                          : codifica_copione::indovina;
+  return prepara_copioni({linea, leggi_copione(linea)}, {treno, leggi_copione(treno)}, c);
+}
+
+int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
+            bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
+  const copioni_autore copioni = o.leggi();
+  if (!copioni.errori.empty()) {
+    for (const segnalazione& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
+    errori << "compattatore-cli: no data file written\n";
+    return uscita_rifiuto;
+  }
+  scenario s;
+  s.nome_linea = o.nome_linea;
+  s.numero_treno = o.numero_treno;
+  crea_cartella(uscita_dati);
+  const std::int32_t j = senza_tracciato ? 0 : 1;
+  const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
+  const esito_verifica trovato = esito_lettura_autore(copioni, s);
+  const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.fatale);
+  if (esito.dati_pronti && !rifiutato_severo) scrivi_file_dati(s, uscita_dati);
+  // The reader places each status in the script it read, by the path given.
+  // Warnings tell, and change nothing of what is written or of the exit status.
+  errori << testo_diagnostiche(trovato, o.treno);
+  if (esito.fatale) {
+    errori << "compattatore-cli: error: " << testo_errore_fatale(*esito.fatale) << '\n';
+    return uscita_rifiuto;
+  }
+  if (!esito.dati_pronti || rifiutato_severo) {
+    errori << "compattatore-cli: " << (rifiutato_severo ? "--strict: " : "")
+           << "no data file written\n";
+    return uscita_rifiuto;
+  }
+  uscita << riassunto_compilazione(s, uscita_dati, j);
+  return uscita_compattazione(s, true);
+}
+
+int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {
+  const esito_verifica esito = verifica_copioni(o);
+  errori << testo_verifica(esito, o.treno);
+  return esito.pulito(severo) ? uscita_riuscita : uscita_rifiuto;
+}
+
+int disegna(const copioni_comando& o, const std::filesystem::path& pagina, std::ostream& uscita,
+            std::ostream& errori) {
+  const esito_verifica esito = verifica_copioni(o);
+  const std::string diagnostiche = testo_verifica(esito, o.treno);
+  errori << diagnostiche;
+  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche, !esito.pulito(false)));
+  uscita << "wrote " << pagina.string() << '\n';
+  return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
+}
+
+int decompila_cartella(const std::string& dati, const std::string& nome, const std::string& numero,
+                       const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
+                       std::ostream& errori) {
+  const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  nome_valido(linea, "the line name");
+  nome_valido(treno, "the train number");
+  const auto file_linea = file_script_linea(cartella, linea);
+  const auto file_treno = file_script_treno(cartella, linea, treno);
+  for (const auto& f : {file_linea, file_treno})
+    if (!forza && std::filesystem::exists(f))
+      throw errore_uso(f.string() + " already exists; --force replaces it");
+  const file_scenario letto = leggi_scenario(dati, linea, treno);
+  const esito_decompilazione e = decompila_scenario(letto);
+  crea_cartella(cartella);
+  sostituisci_file(file_linea, e.copioni.linea);
+  sostituisci_file(file_treno, e.copioni.treno);
+  uscita << "wrote " << file_linea.string() << ", " << file_treno.string() << '\n';
+  for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
+  if (!e.identico()) {
+    errori << testo_differenze(e)
+           << "compattatore-cli: the scripts do not compile to the same data files\n";
+    return uscita_rifiuto;
+  }
+  uscita << "round trip: the scripts compile to the same bytes as the data files\n";
+  return uscita_riuscita;
+}
+
+int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,
+                 const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
+  const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
+  const esito_verifica v =
+      verifica(linea, treno,
+               prepara_copioni({e.file_linea, e.copioni.linea, ""},
+                               {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina));
+  const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_differenze(e);
+  errori << diagnostiche;
+  const bool pulito = v.pulito() && e.identico();
+  sostituisci_file(pagina, pagina_rapporto(v.finale, diagnostiche, !pulito));
+  uscita << "wrote " << pagina.string() << '\n';
+  return pulito ? uscita_riuscita : uscita_rifiuto;
+}
+
+int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita) {
+  if (!file_dati_di(file))
+    throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
+  const std::string byte = leggi_copione(file);
+  std::string testo;
+  try {
+    testo = scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
+  } catch (const errore_decodifica& e) {
+    throw e.nel_file(file);
+  }
+  uscita << testo;
+  return uscita_riuscita;
+}
+
+int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
+                   const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita) {
+  nome_valido(nome_linea, "--line-name");
+  nome_valido(numero_treno, "--train-number");
+  const auto linea = file_script_linea(cartella, nome_linea);
+  const auto treno = file_script_treno(cartella, nome_linea, numero_treno);
+  if (!sovrascrivi)
+    for (const auto& file : {linea, treno})
+      if (std::filesystem::exists(file))
+        throw errore_file(file, "write", "it exists already; give --force to overwrite it");
+  crea_cartella(cartella);
+  sostituisci_file(linea, righe_linea().testo());
+  sostituisci_file(treno, righe_treno().testo());
+  uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
+  return uscita_riuscita;
+}
+
+int spiega_parola(const std::string& parola, std::ostream& uscita, std::ostream& errori) {
+  if (const std::optional<std::string> testo = spiega(parola)) {
+    uscita << *testo;
+    return uscita_riuscita;
+  }
+  errori << "compattatore-cli: \"" << parola << "\" is no row keyword, section or status";
+  if (const auto vicina = parola_spiegabile_vicina(parola))
+    errori << " (did you mean \"" << *vicina << "\"?)";
+  errori << '\n';
+  return uscita_rifiuto;
+}
+
+}  // namespace compattatore

@@ -1,0 +1,30 @@
+#pragma once
+// An author's two scripts made ready for a reading: converted into the
+// reader's code page, with what the conversion refused and what the scripts'
+// rows deserve a warning for.
+
+#include <optional>
+#include <vector>
+
+#include "reader/avvisi.h"
+#include "reader/codifica_copione.h"
+#include "reader/memorizza_dati.h"
+
+namespace compattatore {
+
+// Both scripts as an author's files hold them, in the reader's code page,
+// with what the conversion refused and what deserves a warning.
+struct copioni_autore {
+  copione linea, treno;
+  std::vector<segnalazione> errori;  // characters Windows-1252 cannot hold
+  std::vector<segnalazione> avvisi;
+  std::vector<riga_corta> corte;
+  std::optional<lunghezza_percorso_letta> lunghezza_percorso;
+};
+
+// Converts each script that exists (a refused one is kept as it was
+// written, to be read as Windows-1252) and looks for the warnings.
+copioni_autore prepara_copioni(const copione& linea, const copione& treno,
+                               codifica_copione codifica);
+
+}  // namespace compattatore
