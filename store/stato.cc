@@ -1,7 +1,5 @@
 #include "store/stato.h"
 
-#include <array>
-
 namespace compattatore {
 namespace {
 
@@ -12,7 +10,8 @@ struct descrizione_stato {
   const char* rimedio;
 };
 
-constexpr std::array<descrizione_stato, 27> stati = {{
+// Every status the store can record, each with what an author reads of it.
+constexpr descrizione_stato stati[] = {
     {stato_nessuno, "no status recorded", "", ""},
     {stato_lunghezza_percorso, "the track length is missing or lies outside 1 to 1000000 metres",
      "the \"lunghezza percorso\" row of the line script is missing, or its length is 0, "
@@ -106,7 +105,7 @@ constexpr std::array<descrizione_stato, 27> stati = {{
      "the curve's keyword field holds none of the digits 1 to 6, or the curves reach past "
      "the one-millionth metre",
      "write the class digit after the side letter (\"curvas4\"), or end the curves sooner"},
-}};
+};
 
 const descrizione_stato* trova(int codice) {
   for (const descrizione_stato& d : stati)
