@@ -51,7 +51,7 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
   for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
     const std::string n = nome(voce.path());
     if (voce.path().extension() != coda_dati_voci) continue;
-    const std::string radice = n.substr(0, n.size() - 4);
+    const std::string radice = n.substr(0, n.size() - coda_dati_voci.size());
     std::string linea, treno;
     if (!nome_linea.empty()) {
       if (radice.rfind(nome_linea + "_", 0) != 0) continue;

@@ -9,7 +9,9 @@ namespace compattatore {
 
 // A name that may become part of a file name and of an item-table text:
 // printable plain ASCII, not blank, and nothing that leads out of a folder.
-// Throws errore_uso naming the option.
+// What is wrong with one, or nothing for a sound name.
+std::optional<std::string> difetto_nome(const std::string& nome);
+// Throws errore_uso naming the option when the name is not sound.
 std::string nome_valido(const std::string& nome, const std::string& opzione);
 
 // What the script file names say: the line name of "NAME_linea.txt", and the
