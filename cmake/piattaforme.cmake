@@ -49,7 +49,7 @@ endif()
 
 # A small program that raises the fatal notice through the same platform
 # layer as the program, for the screenshot checks: "attesa" shows the wait
-# window for a while, "avviso" the notice.
+# window for a while, "messaggio" the notice.
 add_executable(prova_finestre tests/programmi/prova_finestre.cc)
 target_link_libraries(prova_finestre PRIVATE compattatore_finestre)
 if(WIN32)

@@ -54,10 +54,10 @@ riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<st
   const cella& inizio = l.celle[static_cast<std::size_t>(s)];
   const std::int64_t e = fine_di(l, s, fini);
   std::int64_t x = posizione_oggetto(s);
-  const bool segnalazione = di_tipo(l, s - celle_avviso, tipo_oggetto::avviso_rallentamento);
+  const bool con_avviso = di_tipo(l, s - celle_avviso, tipo_oggetto::avviso_rallentamento);
   // A start in cell 31 has its warning only when it lies past 1500 m.
-  if (segnalazione && x == 1500) x += 10;
-  if (x > 1500 && !segnalazione)
+  if (con_avviso && x == 1500) x += 10;
+  if (x > 1500 && !con_avviso)
     l.manca("the slowdown starting in cell " + std::to_string(s) + " has no warning cell");
   std::int64_t t = s - celle_avviso - 1;
   bool marcatori = x > 1500 && !marcatori_presi.count(t) && con_marcatori(l, t);

@@ -47,11 +47,11 @@ codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_seg
 
 codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std::int32_t l,
                                 std::int32_t f_tt, std::int32_t f_ta, std::int32_t d_v) {
-  const std::int64_t segnalazione = indice_cella(std::int64_t{x} - anticipo_avviso, 1.0);
+  const std::int64_t indice_avviso = indice_cella(std::int64_t{x} - anticipo_avviso, 1.0);
   const std::int64_t inizio = indice_cella(x, 1.0);
   const std::int64_t fine = indice_cella(std::int64_t{x} + l, 1.0);
   const bool con_avviso = x > inizio_avvisi;
-  cella* presa_avviso = con_avviso ? prendi_cella(s, segnalazione) : nullptr;
+  cella* presa_avviso = con_avviso ? prendi_cella(s, indice_avviso) : nullptr;
   if (con_avviso && !presa_avviso) return stato_avviso_occupato;
   if (!con_avviso) f_ta = 0;
   cella* presa_inizio = prendi_cella(s, inizio);

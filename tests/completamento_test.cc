@@ -279,7 +279,7 @@ TEST(Completamento, LastTwoCellsAreNotVisited) {
 
 TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
   struct caso {
-    std::int64_t segnalazione;
+    std::int64_t cartello_avviso;
     std::int64_t segnale_in;
     const char* atteso;
   } casi[] = {
@@ -291,10 +291,10 @@ TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
   };
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
-    metti(s, c.segnalazione, tipo_oggetto::avviso_rallentamento);
+    metti(s, c.cartello_avviso, tipo_oggetto::avviso_rallentamento);
     metti(s, c.segnale_in, tipo_oggetto::segnale);
     completa_abbattimenti(s);
-    EXPECT_EQ(dump(s), c.atteso) << "warning " << c.segnalazione << ", signal " << c.segnale_in;
+    EXPECT_EQ(dump(s), c.atteso) << "warning " << c.cartello_avviso << ", signal " << c.segnale_in;
     EXPECT_EQ(s.codice_errore, 0);
   }
 }

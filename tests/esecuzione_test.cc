@@ -128,7 +128,7 @@ TEST(Esecuzione, WithoutTrackPlanTheEarlierPlanStays) {
 TEST(Esecuzione, FatalNoticeWritesNoDataFile) {
   struct caso {
     const char* treno;
-    const char* segnalazione;
+    const char* messaggio;
   } casi[] = {
       {"segnale, 0, 2, 4,1,0,0,0,0,0,0,0\r\n", " Errore n. 1250"},
       // A signal whose first value is 0 but the second is not.
@@ -138,7 +138,7 @@ TEST(Esecuzione, FatalNoticeWritesNoDataFile) {
     corsa_diretta corsa(copione_linea(), copione_treno(c.treno));
     EXPECT_THROW(corsa.form.memorizza_percorso(1), fine_programma) << c.treno;
     EXPECT_EQ(corsa.piattaforma.stati_uscita, std::vector<int>{1});
-    EXPECT_EQ(corsa.piattaforma.messaggi, std::vector<std::string>{c.segnalazione});
+    EXPECT_EQ(corsa.piattaforma.messaggi, std::vector<std::string>{c.messaggio});
     for (const char* file : {corsa.tracciato, corsa.voci, corsa.percorso})
       EXPECT_EQ(corsa.dati(file), "earlier") << c.treno;
   }

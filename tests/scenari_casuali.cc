@@ -191,9 +191,9 @@ struct generatore {
   void rallentamento(std::vector<std::pair<std::int64_t, std::string>>& righe) {
     const std::int64_t x = tra(0, 50 * m - 100);
     const std::int64_t l_r = uno_su(5) ? tra(0, 40) : tra(50, 3000);
-    const bool segnalazione = x > 1500, marcatori = segnalazione && uno_su(2);
+    const bool con_avviso = x > 1500, marcatori = con_avviso && uno_su(2);
     std::vector<std::int64_t> celle{arrotonda(x / 50.0 + 1), arrotonda((x + l_r) / 50.0 + 1)};
-    if (segnalazione) celle.push_back(arrotonda((x - 1200) / 50.0 + 1));
+    if (con_avviso) celle.push_back(arrotonda((x - 1200) / 50.0 + 1));
     const std::int64_t t = arrotonda((x - 1200) / 50.0);
     if (marcatori)
       for (int i = 0; i <= 3; ++i) celle.push_back(t - i);

@@ -1,5 +1,5 @@
 // Shows what a person sees of the program, for screenshots: "attesa" shows
-// the wait window and keeps it on screen for the given seconds; "segnalazione"
+// the wait window and keeps it on screen for the given seconds; "messaggio"
 // raises the fatal notice as the program does and ends with its status.
 // Nothing is written.
 
@@ -20,10 +20,10 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::seconds(secondi));
     piattaforma->termina(0);
   }
-  if (modo == "segnalazione") {
+  if (modo == "messaggio") {
     compattatore::Form1 form(*piattaforma);
     form.errore("1250");
   }
-  piattaforma->segnala("usage: prova_finestre attesa [SECONDS] | segnalazione");
+  piattaforma->segnala("usage: prova_finestre attesa [SECONDS] | messaggio");
   piattaforma->termina(2);
 }
