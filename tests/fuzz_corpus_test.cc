@@ -31,29 +31,29 @@ std::string contenuto(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(FuzzCorpus, EveryCompileInputPassesItsChecks) {
-  const auto file = file_in("corpus/compila");
+// Each fuzz target's corpus and the checks its inputs go through; one test
+// a target, so that each stays short under the sanitizers and under Wine.
+struct corpus_fuzz {
+  const char* cartella;
+  std::string (*verifica)(std::string_view ingresso);
+};
+
+class FuzzCorpus : public testing::TestWithParam<corpus_fuzz> {};
+
+TEST_P(FuzzCorpus, EveryInputPassesItsChecks) {
+  const auto file = file_in(std::string("corpus/") + GetParam().cartella);
   ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
-  for (const auto& f : file) EXPECT_EQ(fuzz::verifica_compilazione(contenuto(f)), "") << f;
+  for (const auto& f : file) EXPECT_EQ(GetParam().verifica(contenuto(f)), "") << f;
 }
 
-TEST(FuzzCorpus, EveryFieldReaderInputPassesItsChecks) {
-  const auto file = file_in("corpus/lettore_campi");
-  ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
-  for (const auto& f : file) EXPECT_EQ(fuzz::verifica_lettore(contenuto(f)), "") << f;
-}
-
-TEST(FuzzCorpus, EveryDecompileInputPassesItsChecks) {
-  const auto file = file_in("corpus/decompila");
-  ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
-  for (const auto& f : file) EXPECT_EQ(fuzz::verifica_decompilazione(contenuto(f)), "") << f;
-}
-
-TEST(FuzzCorpus, EveryLanguageServerInputPassesItsChecks) {
-  const auto file = file_in("corpus/lsp");
-  ASSERT_FALSE(file.empty()) << "the committed corpus is missing";
-  for (const auto& f : file) EXPECT_EQ(fuzz::verifica_lsp(contenuto(f)), "") << f;
-}
+INSTANTIATE_TEST_SUITE_P(Bersagli, FuzzCorpus,
+                         testing::Values(corpus_fuzz{"compila", fuzz::verifica_compilazione},
+                                         corpus_fuzz{"lettore_campi", fuzz::verifica_lettore},
+                                         corpus_fuzz{"decompila", fuzz::verifica_decompilazione},
+                                         corpus_fuzz{"lsp", fuzz::verifica_lsp}),
+                         [](const testing::TestParamInfo<corpus_fuzz>& i) {
+                           return std::string(i.param.cartella);
+                         });
 
 }  // namespace
 }  // namespace compattatore
