@@ -23,9 +23,10 @@ nlohmann::json azioni(const controllo_copioni& c, const std::string& nome, const
   nlohmann::json elenco = nlohmann::json::array();
   const copione_editor* e = c.copione_di(nome);
   if (!e || e->uri.empty()) return elenco;
+  const righe_documento righe(e->testo);
   for (const segnalazione& a : c.esito.avvisi) {
     if (a.file != nome || a.sostituzione.empty() || a.riga < 1) continue;
-    const intervallo campo = intervallo_di(*e, a.riga, a.colonna, a.lunghezza);
+    const intervallo campo = intervallo_di(*e, righe, a.riga, a.colonna, a.lunghezza);
     if (!si_toccano(campo, dove)) continue;
     const std::string nuovo = in_utf8(*e, a.sostituzione);
     nlohmann::json modifica = {{"range", json_intervallo(campo)}, {"newText", nuovo}};

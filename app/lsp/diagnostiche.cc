@@ -39,7 +39,7 @@ json diagnostica_lsp(const intervallo& dove, gravita g, const std::string& messa
 class diagnostiche_copione {
  public:
   diagnostiche_copione(const controllo_copioni& c, const std::string& nome)
-      : c_(c), e_(*c.copione_di(nome)), nome_(nome) {}
+      : c_(c), e_(*c.copione_di(nome)), righe_(e_.testo), nome_(nome) {}
 
   json componi() {
     const esito_verifica& v = c_.esito;
@@ -51,9 +51,10 @@ class diagnostiche_copione {
       if (a.file == nome_) aggiungi_segnalazione(a);
     for (const std::string& nota : v.non_letti)
       if (nota.starts_with(nome_ + ":") || nota.find(" " + nome_ + " line ") != std::string::npos)
-        aggiungi(diagnostica_lsp(intervallo_di(e_, 0, 1, 0), informazione, nota));
+        aggiungi(diagnostica_lsp(intervallo_di(e_, righe_, 0, 1, 0), informazione, nota));
     if (v.fatale && e_.nome == c_.treno.nome)
-      aggiungi(diagnostica_lsp(intervallo_di(e_, 0, 1, 0), errore, testo_errore_fatale(*v.fatale)));
+      aggiungi(diagnostica_lsp(intervallo_di(e_, righe_, 0, 1, 0), errore,
+                               testo_errore_fatale(*v.fatale)));
     // In the order of the script, as check tells them: a cause before what it caused.
     std::stable_sort(elenco_.begin(), elenco_.end(), [](const json& a, const json& b) {
       const json &x = a["range"]["start"], &y = b["range"]["start"];
@@ -65,7 +66,7 @@ class diagnostiche_copione {
 
  private:
   intervallo dove(const segnalazione& a) const {
-    return intervallo_di(e_, a.riga, a.colonna, a.lunghezza);
+    return intervallo_di(e_, righe_, a.riga, a.colonna, a.lunghezza);
   }
 
   void aggiungi(json d) { elenco_.push_back(std::move(d)); }
@@ -73,7 +74,7 @@ class diagnostiche_copione {
   void senza_linea() {
     const std::optional<std::string> linea = nome_linea_accanto(nome_);
     aggiungi(diagnostica_lsp(
-        intervallo_di(e_, 0, 1, 0), informazione,
+        intervallo_di(e_, righe_, 0, 1, 0), informazione,
         linea ? "no line script " + *linea +
                     " beside this file: positions are not checked against a route"
               : std::string("no line script beside this file (it is not named "
@@ -113,8 +114,8 @@ class diagnostiche_copione {
         messaggio += "; " + std::to_string(oltre.size()) + " rows lie beyond the route (lines " +
                      std::to_string(oltre.front()->luogo.riga) + " to " +
                      std::to_string(oltre.back()->luogo.riga) + "), only the first is shown";
-      json d =
-          diagnostica_lsp(intervallo_di(e_, s.luogo.riga, s.luogo.colonna, 0), errore, messaggio);
+      json d = diagnostica_lsp(intervallo_di(e_, righe_, s.luogo.riga, s.luogo.colonna, 0), errore,
+                               messaggio);
       d["code"] = s.codice;
       if (in_serie) nota_lunghezza(d);
       nota_riga_corta(d, s.luogo);
@@ -142,10 +143,9 @@ class diagnostiche_copione {
   // The station row before a refused one: the nearest station row above it
   // that was not refused itself.
   void nota_stazione_prima(json& d, int riga) const {
-    const righe_documento righe(e_.testo);
     const tipo_riga* stazione = lingua_treno().tipo("stazione");
     for (int n = riga - 1; n >= 1; --n) {
-      std::string_view testo = righe.riga(n - 1);
+      std::string_view testo = righe_.riga(n - 1);
       const std::size_t inizio = testo.find_first_not_of(" \t");
       if (inizio == std::string_view::npos) continue;
       const std::string parola(testo.substr(inizio, fine_campo(testo, inizio) - inizio));
@@ -171,6 +171,7 @@ class diagnostiche_copione {
 
   const controllo_copioni& c_;
   const copione_editor& e_;
+  const righe_documento righe_;  // the script's lines, counted once for all its diagnostics
   std::string nome_;
   json elenco_ = json::array();
 };
@@ -182,7 +183,11 @@ std::string in_utf8(const copione_editor& e, const std::string& testo) {
 }
 
 intervallo intervallo_di(const copione_editor& e, int riga, int colonna, int lunghezza) {
-  const righe_documento righe(e.testo);
+  return intervallo_di(e, righe_documento(e.testo), riga, colonna, lunghezza);
+}
+
+intervallo intervallo_di(const copione_editor& e, const righe_documento& righe, int riga,
+                         int colonna, int lunghezza) {
   const int n = std::max(riga, 1) - 1;
   const std::string_view testo = righe.riga(n);
   if (riga < 1) return {{0, 0}, {0, unita_utf16(testo, testo.size())}};

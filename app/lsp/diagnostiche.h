@@ -17,6 +17,9 @@ nlohmann::json diagnostiche(const controllo_copioni& c, const std::string& nome)
 // columns from `colonna` (to the end of the field there when 0). Line 0
 // stands for the script as a whole: its first line.
 intervallo intervallo_di(const copione_editor& e, int riga, int colonna, int lunghezza);
+// The same with the script's lines counted already, for many places of one script.
+intervallo intervallo_di(const copione_editor& e, const righe_documento& righe, int riga,
+                         int colonna, int lunghezza);
 
 nlohmann::json json_posizione(const posizione& p);
 nlohmann::json json_intervallo(const intervallo& i);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/nomi_scenario.h"
+#include "files/nomi_file.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"
 #include "reader/righe_testo.h"
@@ -59,10 +60,6 @@ std::string cartella_di(const std::string& percorso) {
   return barra == std::string::npos ? "" : percorso.substr(0, barra + 1);
 }
 
-bool finisce_con(const std::string& s, std::string_view coda) {
-  return s.size() >= coda.size() && s.compare(s.size() - coda.size(), coda.size(), coda) == 0;
-}
-
 // The keyword field of a line: up to its first comma, without blanks around it.
 std::string_view parola_di(std::string_view riga) {
   riga = riga.substr(0, riga.find(','));
@@ -110,16 +107,15 @@ std::string uri_accanto(const std::string& uri, const std::string& nome) {
 }
 
 tipo_copione riconosci(const std::string& nome, const std::string& testo) {
-  if (finisce_con(nome, "_linea.txt")) return tipo_copione::linea;
-  if (finisce_con(nome, "-.txt")) return tipo_copione::treno;
+  if (nome.ends_with(coda_script_linea)) return tipo_copione::linea;
+  if (nome.ends_with(coda_script_treno)) return tipo_copione::treno;
   return dal_contenuto(testo);
 }
 
 std::optional<std::string> nome_linea_accanto(const std::string& nome_treno) {
-  if (!finisce_con(nome_treno, "-.txt")) return std::nullopt;
   const nomi_dai_file nomi = nomi_dai_copioni("", nome_treno);
   if (!nomi.nome_linea) return std::nullopt;
-  return *nomi.nome_linea + "_linea.txt";
+  return *nomi.nome_linea + std::string(coda_script_linea);
 }
 
 void applica(std::string& testo, const modifica& m) {
