@@ -82,7 +82,7 @@ std::vector<sezione_copione> oggetti_treno(lavoro_decompilazione& l) {
 // unless one of them holds a byte that the code page leaves undefined.
 std::string codifica(const std::string& testo) {
   for (unsigned char c : testo)
-    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return testo;
+    if (byte_indefinito(c)) return testo;
   return da_windows1252(testo);
 }
 

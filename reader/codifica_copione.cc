@@ -76,7 +76,7 @@ void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
     const std::string_view riga = righe[n].testo;
     for (std::size_t k = 0; k < riga.size(); ++k) {
       const auto b = static_cast<std::uint8_t>(riga[k]);
-      if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+      if (byte_indefinito(b)) {
         char esadecimale[8];
         std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", b);
         avvisi.push_back(nuova_segnalazione(

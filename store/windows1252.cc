@@ -27,6 +27,10 @@ void aggiungi_utf8(std::string& uscita, std::uint32_t c) {
 
 }  // namespace
 
+bool byte_indefinito(unsigned char b) {
+  return b >= 0x80 && b < 0xA0 && alti[b - 0x80] == 0;
+}
+
 std::string da_windows1252(std::string_view testo) {
   std::string uscita;
   uscita.reserve(testo.size());

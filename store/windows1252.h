@@ -12,6 +12,10 @@
 
 namespace compattatore {
 
+// One of the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D): no character, which the simulator shows as it pleases.
+bool byte_indefinito(unsigned char b);
+
 // Every Windows-1252 byte as UTF-8; the five bytes the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string da_windows1252(std::string_view testo);

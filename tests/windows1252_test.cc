@@ -58,5 +58,12 @@ TEST(Windows1252, Utf8RefusedWhereItIsMalformedOrHasNoPlace) {
   }
 }
 
+TEST(Windows1252, ExactlyFiveBytesAreUndefined) {
+  std::string indefiniti;
+  for (int b = 0; b < 256; ++b)
+    if (byte_indefinito(static_cast<unsigned char>(b))) indefiniti += std::to_string(b) + " ";
+  EXPECT_EQ(indefiniti, "129 141 143 144 157 ");
+}
+
 }  // namespace
 }  // namespace compattatore
