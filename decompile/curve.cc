@@ -9,13 +9,11 @@
 #include <string_view>
 
 #include "decompile/lavoro.h"
+#include "reader/classi_curva.h"
 #include "store/codifica_le.h"
 
 namespace compattatore {
 namespace {
-
-// Class digits 1 to 6 and their turn per metre, as the reader has them.
-constexpr double classi[] = {0.0001, 0.0002, 0.0004, 0.001, 0.002, 0.003};
 
 bool stessi_bit(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
@@ -31,9 +29,9 @@ std::optional<int> svolta(const punto& p2, const punto& p1, const punto& p) {
   const double dx = p1.x - p2.x;
   const double dy = p1.y - p2.y;
   if (stessi_bit(p.x, p1.x + dx) && stessi_bit(p.y, p1.y + dy)) return 0;
-  for (int c = 1; c <= 6; ++c) {
+  for (int c = 1; c <= numero_classi_curva; ++c) {
     for (int lato : {1, -1}) {
-      const double k = lato > 0 ? classi[c - 1] : classi[c - 1] * -1.0;
+      const double k = lato > 0 ? classi_curva[c - 1].k : classi_curva[c - 1].k * -1.0;
       if (stessi_bit(p.x, p1.x + dx + k * dy) && stessi_bit(p.y, p1.y + dy - k * dx))
         return lato * c;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "reader/classi_curva.h"
 #include "reader/gestori_righe.h"
 #include "reader/parole_chiave.h"
 #include "store/guasto_programma.h"
@@ -61,13 +62,6 @@ void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double
   }
   if (ultimo < a) throw guasto_programma("track plan element outside the plan");
 }
-
-// Turn per metre of each class digit, tested in this order.
-constexpr struct {
-  const char* cifra;
-  double k;
-} classi_curva[] = {{"1", 0.0001}, {"2", 0.0002}, {"3", 0.0004},
-                    {"4", 0.001},  {"5", 0.002},  {"6", 0.003}};
 
 // Draws metres up to `fino_a`; false when the counter passes the limit,
 // which it does right after drawing the limit's own metre.
