@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "compact/file_dati.h"
+
 namespace compattatore {
 namespace {
 
@@ -98,7 +100,9 @@ bool stesso_elemento(const valore_profilo& a, const valore_profilo& b) {
 }
 
 std::size_t byte_elemento(const valore_profilo& v) {
-  return v.tipo == tipo_valore::vuoto ? 2 : v.tipo == tipo_valore::intero16 ? 4 : 10;
+  return v.tipo == tipo_valore::vuoto      ? byte_elemento_vuoto
+         : v.tipo == tipo_valore::intero16 ? byte_elemento_intero
+                                           : byte_elemento_doppio;
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ differenze_file confronta_percorso(const std::vector<cella>& file,
     confronta_record(campi_cella(), file[i], altro[i], "cell " + std::to_string(i), byte,
                      differenze);
   if (file.size() != altro.size())
-    differenze.aggiungi({std::min(file.size(), altro.size()) * 15, "number of cells",
+    differenze.aggiungi({std::min(file.size(), altro.size()) * byte_cella, "number of cells",
                          std::to_string(file.size()), std::to_string(altro.size())});
   return differenze;
 }

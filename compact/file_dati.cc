@@ -15,11 +15,6 @@ namespace {
 
 // Track plan element: type code u16, then nothing (vuoto), an i16 (intero16)
 // or a double (doppio). All x values for every metre, then all y values.
-constexpr std::size_t dimensione_tipo = 2;
-constexpr std::size_t dimensione_vuoto = dimensione_tipo;
-constexpr std::size_t dimensione_intero = dimensione_tipo + 2;
-constexpr std::size_t dimensione_doppio = dimensione_tipo + 8;
-static_assert(dimensione_vuoto == 2 && dimensione_intero == 4 && dimensione_doppio == 10);
 
 // Pieces this large reach the file as they are, without another copy (the
 // writer gathers only smaller ones); a smaller file takes a buffer of its own
@@ -82,13 +77,13 @@ std::string raccogli(void (*produci)(const scenario&, const scrivi_pezzo&), cons
 void produci_tracciato(const scenario& s, const scrivi_pezzo& emetti) {
   const profilo_tracciato& p = s.profilo;
   if (p.metri() == 0) return;
-  static_assert(profilo_tracciato::byte_elemento == dimensione_doppio);
+  static_assert(profilo_tracciato::byte_elemento == byte_elemento_doppio);
   // Runs of doubles, nearly all the plan, are in memory as the file holds
   // them and go out as they stand; the other elements are encoded here.
   pezzi uscita(emetti, dimensione_pezzo);
   auto vuoti = [&](std::int32_t quanti) {
     for (; quanti > 0; --quanti)
-      uscita.avanza(metti_elemento(uscita.posto(dimensione_vuoto), tipo_valore::vuoto, 0.0));
+      uscita.avanza(metti_elemento(uscita.posto(byte_elemento_vuoto), tipo_valore::vuoto, 0.0));
   };
   for (int coordinata : {coordinata_x, coordinata_y}) {
     std::int32_t metro = 0;
@@ -100,7 +95,7 @@ void produci_tracciato(const scenario& s, const scrivi_pezzo& emetti) {
       } else {
         for (std::int32_t m = t.da; m <= t.a; ++m) {
           const valore_profilo v = p.at(m, coordinata);
-          uscita.avanza(metti_elemento(uscita.posto(dimensione_doppio), v.tipo, v.valore));
+          uscita.avanza(metti_elemento(uscita.posto(byte_elemento_doppio), v.tipo, v.valore));
         }
       }
       metro = t.a + 1;

@@ -25,7 +25,13 @@ inline constexpr std::size_t byte_voce_prima_del_testo = 1 + 3 * 4 + 1 + 2;
 inline constexpr std::size_t byte_voce_dopo_il_testo = 5 * 2 + 4 * 1 + 4;
 inline constexpr std::size_t byte_voce_senza_testo =
     byte_voce_prima_del_testo + byte_voce_dopo_il_testo;
+// Track-plan element: its u16 type code, then nothing (empty), an i16 or a
+// double.
+inline constexpr std::size_t byte_elemento_vuoto = 2;
+inline constexpr std::size_t byte_elemento_intero = byte_elemento_vuoto + 2;
+inline constexpr std::size_t byte_elemento_doppio = byte_elemento_vuoto + 8;
 static_assert(byte_cella == 15 && byte_voce_senza_testo == 34);
+static_assert(byte_elemento_intero == 4 && byte_elemento_doppio == 10);
 
 // Throw guasto_programma for a store that the file
 // cannot hold; pieces already handed over are then incomplete.

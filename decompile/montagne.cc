@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "decompile/lavoro.h"
+#include "store/scenario.h"
 
 namespace compattatore {
 namespace {
@@ -131,8 +132,9 @@ sezione_copione sezione_montagne(lavoro_decompilazione& l) {
     fine_precedente = fine;
     prima = false;
   }
-  if (static_cast<int>(s.righe.size()) > 80)
-    l.manca("the mountains need " + std::to_string(s.righe.size()) + " rows; the reader takes 80");
+  if (static_cast<int>(s.righe.size()) > massimo_montagne)
+    l.manca("the mountains need " + std::to_string(s.righe.size()) + " rows; the reader takes " +
+            std::to_string(massimo_montagne));
   return s;
 }
 
