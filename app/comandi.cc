@@ -33,12 +33,6 @@ void crea_cartella(const std::filesystem::path& cartella) {
                       ec ? ec.message() : "a file of that name is in the way");
 }
 
-std::string leggi_copione(const std::string& file) {
-  std::optional<std::string> contenuto = leggi_file(file);
-  if (!contenuto) throw errore_file(file, "read", "no such file");
-  return *contenuto;
-}
-
 std::string conteggio(int quanti, const char* cosa) {
   return std::to_string(quanti) + " " + cosa + (quanti == 1 ? "" : "s");
 }
@@ -85,7 +79,8 @@ copioni_autore copioni_comando::leggi() const {
   const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
                              : codifica == "windows-1252" ? codifica_copione::windows1252
                                                           : codifica_copione::indovina;
-  return prepara_copioni({linea, leggi_copione(linea)}, {treno, leggi_copione(treno)}, c);
+  return prepara_copioni({linea, leggi_file_richiesto(linea)}, {treno, leggi_file_richiesto(treno)},
+                         c);
 }
 
 int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
@@ -141,8 +136,6 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
                        const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
                        std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
-  nome_valido(linea, "the line name");
-  nome_valido(treno, "the train number");
   const auto file_linea = file_script_linea(cartella, linea);
   const auto file_treno = file_script_treno(cartella, linea, treno);
   for (const auto& f : {file_linea, file_treno})
@@ -183,7 +176,7 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
 int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita) {
   if (!file_dati_di(file))
     throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
-  const std::string byte = leggi_copione(file);
+  const std::string byte = leggi_file_richiesto(file);
   std::string testo;
   try {
     testo = scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);

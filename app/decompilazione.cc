@@ -3,6 +3,7 @@
 #include "app/compattazione.h"
 #include "app/diagnostica.h"
 #include "app/errore_uso.h"
+#include "app/nomi_scenario.h"
 #include "app/verifica.h"
 #include "compact/decodifica.h"
 #include "compact/file_dati.h"
@@ -40,9 +41,8 @@ void confronta(const file_scenario& f, const dati_decompilazione& dati, const sc
            confronta_percorso(dati.percorso, s.percorso));
 }
 
-}  // namespace
-
-std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
+// The scenario of the folder: the names given, or those of its one item table.
+std::pair<std::string, std::string> cerca_scenario(const std::filesystem::path& cartella,
                                                    const std::string& nome_linea,
                                                    const std::string& numero_treno) {
   if (!nome_linea.empty() && !numero_treno.empty()) return {nome_linea, numero_treno};
@@ -78,16 +78,21 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
   return trovati.front();
 }
 
+}  // namespace
+
+std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
+                                                   const std::string& nome_linea,
+                                                   const std::string& numero_treno) {
+  const auto [linea, treno] = cerca_scenario(cartella, nome_linea, numero_treno);
+  // The names become parts of file names: none may lead out of the folder.
+  return {nome_valido(linea, "the line name"), nome_valido(treno, "the train number")};
+}
+
 file_scenario leggi_scenario(const std::filesystem::path& cartella, const std::string& nome_linea,
                              const std::string& numero_treno) {
-  auto leggi = [](const std::filesystem::path& file) {
-    std::optional<std::string> byte = leggi_file(file);
-    if (!byte) throw errore_file(file, "read", "no such file");
-    return *byte;
-  };
   return {nome_linea, numero_treno, leggi_file(file_tracciato(cartella, nome_linea)),
-          leggi(file_voci(cartella, nome_linea, numero_treno)),
-          leggi(file_percorso(cartella, nome_linea, numero_treno))};
+          leggi_file_richiesto(file_voci(cartella, nome_linea, numero_treno)),
+          leggi_file_richiesto(file_percorso(cartella, nome_linea, numero_treno))};
 }
 
 esito_decompilazione decompila_scenario(const file_scenario& f) {

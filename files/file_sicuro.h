@@ -57,6 +57,14 @@ void sostituisci_file(const std::filesystem::path& file, std::string_view conten
 // device).
 std::optional<std::string> leggi_file(const std::filesystem::path& file);
 
+// The whole content of a file that must be there: its absence is an
+// errore_file too ("no such file").
+inline std::string leggi_file_richiesto(const std::filesystem::path& file) {
+  std::optional<std::string> contenuto = leggi_file(file);
+  if (!contenuto) throw errore_file(file, "read", "no such file");
+  return std::move(*contenuto);
+}
+
 // Whether files can be replaced in the folder by this process: creates
 // there, and removes at once, the temporary file every replacement starts
 // with. Asked of the system itself, since permissions, access lists,

@@ -311,5 +311,26 @@ TEST(Decompila, ReportDrawsTheDataFilesThroughTheirScripts) {
   EXPECT_NE(e.errori.find("report needs --line and --train, or --data"), std::string::npos);
 }
 
+// Names given for a folder of data files become parts of file names: one
+// that leads out of the folder is refused by every command that takes it,
+// before any file is read or written.
+TEST(Decompila, NamesThatLeadOutOfTheFolderAreRefused) {
+  cartella_dati d(incorporato());
+  const std::string pagina = (d.cartella.percorso() / "pagina.html").string();
+  for (const std::vector<std::string>& comando :
+       {std::vector<std::string>{"decompile", "--out", d.copioni.string()},
+        std::vector<std::string>{"report", "--out", pagina}}) {
+    std::vector<std::string> a = comando;
+    a.insert(a.end(), {"--data", d.dati.string(), "--line-name", "../Castoria_Belvento",
+                       "--train-number", "46183"});
+    const esito_cli e = cli(a);
+    EXPECT_EQ(e.stato, 2) << comando[0];
+    EXPECT_NE(e.errori.find("the line name must be printable ASCII without '/' or '\\'"),
+              std::string::npos)
+        << e.errori;
+    EXPECT_FALSE(std::filesystem::exists(pagina)) << comando[0];
+  }
+}
+
 }  // namespace
 }  // namespace compattatore
