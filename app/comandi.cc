@@ -161,11 +161,10 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
                  const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
   const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
-  const esito_verifica v =
-      verifica(linea, treno,
-               prepara_copioni({e.file_linea, e.copioni.linea, ""},
-                               {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina));
-  const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_differenze(e);
+  const esito_verifica v = verifica(linea, treno, e.letti);
+  // The check tells the refused rows; the round trip adds only the fields it
+  // could not reproduce.
+  const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_campi_diversi(e);
   errori << diagnostiche;
   const bool pulito = v.pulito() && e.identico();
   sostituisci_file(pagina, pagina_rapporto(v.finale, diagnostiche, !pulito));

@@ -111,19 +111,20 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
   e.copioni = decompila(dati);
   e.file_linea = nome(file_script_linea("", f.nome_linea));
   e.file_treno = nome(file_script_treno("", f.nome_linea, f.numero_treno));
-  // The scripts are read as `compile` reads an author's files.
-  const copioni_autore copioni =
-      prepara_copioni({e.file_linea, e.copioni.linea, ""}, {e.file_treno, e.copioni.treno, ""},
-                      codifica_copione::indovina);
+  e.letti = prepara_copioni({e.file_linea, e.copioni.linea, ""},
+                            {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina);
+  // A script that compile would refuse whole is compiled no further.
+  if (!e.letti.errori.empty()) {
+    e.senza_dati = diagnostica(e.letti.errori.front(), "error");
+    return e;
+  }
   scenario s;
   s.nome_linea = f.nome_linea;
   s.numero_treno = f.numero_treno;
-  const esito_compattazione esito = compatta(s, profilo ? 1 : 0, copioni.linea, copioni.treno);
+  const esito_compattazione esito = compatta(s, profilo ? 1 : 0, e.letti.linea, e.letti.treno);
   for (const stato_registrato& stato : s.stati_registrati)
     e.rifiuti.push_back(diagnostica(stato, e.file_treno));
-  if (!copioni.errori.empty())
-    e.senza_dati = diagnostica(copioni.errori.front(), "error");
-  else if (esito.fatale)
+  if (esito.fatale)
     e.senza_dati = testo_errore_fatale(*esito.fatale);
   else if (!esito.dati_pronti)
     e.senza_dati = "the scripts give no route cells";
@@ -133,11 +134,15 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
 }
 
 std::string testo_differenze(const esito_decompilazione& e) {
+  if (!e.senza_dati.empty() || e.identico()) return testo_campi_diversi(e);
+  std::string testo;
+  for (const std::string& r : e.rifiuti) testo += r + "\n";
+  return testo + testo_campi_diversi(e);
+}
+
+std::string testo_campi_diversi(const esito_decompilazione& e) {
   if (!e.senza_dati.empty()) return "the scripts compile to no data file: " + e.senza_dati + "\n";
   std::string testo;
-  // A refused row explains much of what follows it.
-  if (!e.identico())
-    for (const std::string& r : e.rifiuti) testo += r + "\n";
   for (const differenze_nel_file& d : e.differenze) {
     for (const differenza_dati& x : d.differenze.prime)
       testo += d.file + ": byte " + std::to_string(x.byte) + ": " + x.dove + ": the file holds " +

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/confronto_dati.h"
+#include "app/copioni_autore.h"
 #include "decompile/decompila.h"
 
 namespace compattatore {
@@ -47,6 +48,8 @@ struct differenze_nel_file {
 struct esito_decompilazione {
   copioni_decompilati copioni;
   std::string file_linea, file_treno;  // the scripts' names, without folder
+  // The scripts as `compile` reads them from an author's files, with their warnings.
+  copioni_autore letti;
   // Why the scripts compile to no data file at all, when they do not.
   std::string senza_dati;
   std::vector<differenze_nel_file> differenze;  // only the files that differ
@@ -62,7 +65,10 @@ esito_decompilazione decompila_scenario(const file_scenario& f);
 
 // What the round trip could not reproduce, one line per differing field
 // ("FILE: byte N: cell 35, pendenza: the file holds 103, the scripts give
-// 100"); empty when the scripts give the same bytes.
+// 100"), after the rows the compile refused, which explain much of it; empty
+// when the scripts give the same bytes.
 std::string testo_differenze(const esito_decompilazione& e);
+// The same without the refused rows, for a caller that tells them itself.
+std::string testo_campi_diversi(const esito_decompilazione& e);
 
 }  // namespace compattatore

@@ -11,6 +11,7 @@
 #include "app/compattazione.h"
 #include "app/decompilazione.h"
 #include "app/riga_comando.h"
+#include "compact/decodifica.h"
 #include "compact/file_dati.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
@@ -309,6 +310,38 @@ TEST(Decompila, ReportDrawsTheDataFilesThroughTheirScripts) {
   e = cli({"report", "--out", pagina});
   EXPECT_EQ(e.stato, 2);
   EXPECT_NE(e.errori.find("report needs --line and --train, or --data"), std::string::npos);
+}
+
+// Files that no script gives: the second station moved by hand within 350 m
+// of the first. The decompiled station row is refused, the round trip
+// differs, and each command tells the refusal once.
+TEST(Decompila, ARefusedRowIsToldOnceByEachCommand) {
+  file_scenario f = incorporato();
+  scenario modificato;
+  modificato.voci = decodifica_voci(f.voci);
+  voce& seconda = modificato.voci[2];
+  ASSERT_EQ(seconda.valore_c, 1800);
+  seconda.valore_a = -50;
+  seconda.valore_b = 250;
+  seconda.valore_c = 100;
+  f.voci = codifica_voci(modificato);
+  cartella_dati d(f);
+  auto volte = [](const std::string& testo, const std::string& cosa) {
+    std::size_t n = 0;
+    for (std::size_t at = testo.find(cosa); at != std::string::npos; at = testo.find(cosa, at + 1))
+      ++n;
+    return n;
+  };
+  const std::string rifiuto = "error: the station area starts less than 350 m";
+  const esito_cli decompilato = d.decompila();
+  EXPECT_EQ(decompilato.stato, 1);
+  EXPECT_EQ(volte(decompilato.errori, rifiuto), 1u) << decompilato.errori;
+  EXPECT_NE(decompilato.errori.find("item row 3, categoria"), std::string::npos);
+  const std::string pagina = (d.cartella.percorso() / "pagina.html").string();
+  const esito_cli disegnato = cli({"report", "--data", d.dati.string(), "--out", pagina});
+  EXPECT_EQ(disegnato.stato, 1);
+  EXPECT_EQ(volte(disegnato.errori, rifiuto), 1u) << disegnato.errori;
+  EXPECT_NE(disegnato.errori.find("item row 3, categoria"), std::string::npos);
 }
 
 // Names given for a folder of data files become parts of file names: one
