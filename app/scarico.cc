@@ -23,11 +23,8 @@ std::string ruolo_voce(int r, const voce& v) {
   if (r == 0) return "unused";
   if (r >= voce_progressiva_tre && r <= voce_progressiva_uno) return "kilometric reference";
   if (r >= voce_totali) return "header value";
-  const bool numeri = v.categoria || v.valore_a || v.valore_b || v.valore_c || v.opzione ||
-                      v.intero1 || v.intero2 || v.intero3 || v.intero4 || v.intero5 || v.byte1 ||
-                      v.byte2 || v.byte3 || v.byte4 || v.valore_d;
-  if (!numeri && v.testo.empty()) return "empty";
-  if (!numeri) return "sign text";
+  if (v == voce{}) return "empty";
+  if (v.senza_numeri()) return "sign text";
   return "station";
 }
 

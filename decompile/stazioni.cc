@@ -8,13 +8,6 @@
 namespace compattatore {
 namespace {
 
-bool voce_vuota(const voce& v) {
-  return v.categoria == 0 && v.valore_a == 0 && v.valore_b == 0 && v.valore_c == 0 &&
-         v.opzione == 0 && v.testo.empty() && v.intero1 == 0 && v.intero2 == 0 && v.intero3 == 0 &&
-         v.intero4 == 0 && v.intero5 == 0 && v.byte1 == 0 && v.byte2 == 0 && v.byte3 == 0 &&
-         v.byte4 == 0 && v.valore_d == 0;
-}
-
 // The first item row that a sign's text takes.
 int prima_riga_cartelli(const lavoro_decompilazione& l) {
   int prima = voce_primo_cartello + 1;
@@ -73,7 +66,7 @@ std::vector<oggetto_con_preavvisi> stazioni(lavoro_decompilazione& l) {
   const int cartelli = prima_riga_cartelli(l);
   int ultima = 0;
   for (int r = voce_prima_stazione; r < cartelli; ++r)
-    if (!voce_vuota(l.voci[static_cast<std::size_t>(r)])) ultima = r;
+    if (l.voci[static_cast<std::size_t>(r)] != voce{}) ultima = r;
   std::vector<oggetto_con_preavvisi> elenco;
   for (int k = voce_prima_stazione; k <= ultima; ++k)
     elenco.push_back(stazione(l, l.voci[static_cast<std::size_t>(k)], k));

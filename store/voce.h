@@ -25,6 +25,14 @@ struct voce {
   std::uint8_t byte3 = 0;
   std::uint8_t byte4 = 0;
   std::int32_t valore_d = 0;
+
+  bool operator==(const voce&) const = default;
+  // Every number of the row 0, whatever its text.
+  bool senza_numeri() const {
+    voce numeri = *this;
+    numeri.testo.clear();
+    return numeri == voce{};
+  }
 };
 
 // The longest text an item row can hold: the simulator reads its length back
