@@ -12,11 +12,6 @@
 namespace compattatore {
 namespace {
 
-// A value v split as a × unit + b with b from 0 to unit - 1.
-std::int64_t quoziente_basso(std::int64_t v, std::int64_t unita) {
-  return v >= 0 ? v / unita : -((-v + unita - 1) / unita);
-}
-
 // The two speeds of a board's value 20 x s + d / 5: the left-hand speed
 // alone when the value is a multiple of 20; the same speed on both sides,
 // as boards within the signal-repetition stretch show it, when that gives

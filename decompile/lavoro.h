@@ -36,6 +36,12 @@ struct lavoro_decompilazione {
 inline std::int64_t posizione_cella(std::int64_t c) {
   return 50 * c;
 }
+// The quotient of v by `unita` rounded down, so that v = q x unita + r with r
+// from 0 to unita - 1 also for a negative v.
+inline std::int64_t quoziente_basso(std::int64_t v, std::int64_t unita) {
+  return v >= 0 ? v / unita : -((-v + unita - 1) / unita);
+}
+
 inline std::int64_t posizione_oggetto(std::int64_t c) {
   return 50 * (c - 1);
 }

@@ -7,10 +7,6 @@
 namespace compattatore {
 namespace {
 
-std::int64_t decine(std::int64_t v) {
-  return v >= 0 ? v / 10 : -((-v + 9) / 10);
-}
-
 std::uint8_t preavviso_segnale(std::int64_t q, int b) {
   return static_cast<std::uint8_t>(10 * q + b);
 }
@@ -22,7 +18,7 @@ std::uint8_t preavviso_segnale(std::int64_t q, int b) {
 // by later rows, and dense signals leave values that other splits match by
 // chance, so the plain split is kept while anything backs it.
 std::int64_t coppia_lati(const lavoro_decompilazione& l, std::int64_t c, std::int16_t valore4) {
-  const std::int64_t base = valore4 - 10 * decine(valore4);
+  const std::int64_t base = valore4 - 10 * quoziente_basso(valore4, 10);
   std::int64_t migliore = base;
   int corrisposti = 0;
   // 100 x t in 8 bits repeats every 64 values of t.
@@ -49,7 +45,7 @@ oggetto_con_preavvisi segnale(const lavoro_decompilazione& l, std::int64_t c) {
   const std::int64_t rapp = (cl.valore4 - q) / 10;
   // The time is kept only for a left-hand side of kind 2; a kept time of 1
   // to 100 would have been raised to 101, so it is written 256 higher.
-  std::int64_t sx = q >= 0 ? q / 3 : -((-q + 2) / 3);
+  std::int64_t sx = quoziente_basso(q, 3);
   std::int64_t tempo = cl.tempo_segnale;
   if (cl.tempo_segnale != 0) sx = 2;
   if (tempo >= 1 && tempo <= 100) tempo += 256;
@@ -57,7 +53,7 @@ oggetto_con_preavvisi segnale(const lavoro_decompilazione& l, std::int64_t c) {
   const std::int16_t valori[3] = {cl.valore1, cl.valore2, cl.valore3};
   std::int64_t s[3], d[3];
   for (int i = 0; i < 3; ++i) {
-    s[i] = decine(valori[i]);
+    s[i] = quoziente_basso(valori[i], 10);
     d[i] = valori[i] - 10 * s[i];
   }
   oggetto_con_preavvisi o{riga_numeri("segnale", {posizione_oggetto(c), sx, s[0], s[1], s[2], rapp,
