@@ -173,12 +173,14 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
 }
 
 int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita) {
-  if (!file_dati_di(file))
+  const descrizione_file_dati* tipo = file_dati_di(file);
+  if (!tipo)
     throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
   const std::string byte = leggi_file_richiesto(file);
   std::string testo;
   try {
-    testo = scarica(file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
+    testo =
+        scarica(*tipo, file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
   } catch (const errore_decodifica& e) {
     throw e.nel_file(file);
   }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "compact/decodifica.h"
-#include "compact/file_dati_scenario.h"
 #include "reader/lingua.h"
+#include "store/guasto_programma.h"
 #include "store/scenario.h"
 #include "store/windows1252.h"
 
@@ -221,10 +221,8 @@ std::string scarica(const descrizione_file_dati& file, std::string_view nome_fil
       }
       return d.chiudi();
     }
-    case tipo_file_dati::sconosciuto:
-      break;
   }
-  return "";
+  throw guasto_programma("a data file of no known kind");
 }
 
 std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "compact/file_dati_scenario.h"
+
 namespace compattatore {
 
 enum class formato_scarico { json, csv };
@@ -15,5 +17,8 @@ enum class formato_scarico { json, csv };
 // name) holding byte. Throws errore_decodifica (compact/decodifica.h) when
 // the bytes do not follow the layout or the name is no data file's.
 std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato);
+// The same for a file whose kind is known already.
+std::string scarica(const descrizione_file_dati& file, std::string_view nome_file,
+                    std::string_view byte, formato_scarico formato);
 
 }  // namespace compattatore

@@ -36,11 +36,6 @@ const descrizione_file_dati* file_dati_di(std::string_view nome_file) {
   return nullptr;
 }
 
-tipo_file_dati riconosci_file_dati(std::string_view nome_file) {
-  const descrizione_file_dati* d = file_dati_di(nome_file);
-  return d ? d->tipo : tipo_file_dati::sconosciuto;
-}
-
 std::string modelli_nomi_file_dati() {
   const auto& file = file_dati_scenario();
   std::string testo;

@@ -13,7 +13,7 @@
 
 namespace compattatore {
 
-enum class tipo_file_dati { tracciato, voci, percorso, sconosciuto };
+enum class tipo_file_dati { tracciato, voci, percorso };
 
 struct descrizione_file_dati {
   tipo_file_dati tipo;
@@ -35,7 +35,6 @@ const std::array<descrizione_file_dati, 3>& file_dati_scenario();
 
 // The data file a name stands for, by its suffix; nothing for another name.
 const descrizione_file_dati* file_dati_di(std::string_view nome_file);
-tipo_file_dati riconosci_file_dati(std::string_view nome_file);
 
 // "NAME_linea.dat, NAME_NUMBER.sim or NAME_NUMBER.dat".
 std::string modelli_nomi_file_dati();

@@ -124,16 +124,19 @@ TEST(Decodifica, TrackPlanReadsBackWithItsTags) {
 TEST(Decodifica, FilesToldApartByName) {
   struct {
     const char* nome;
-    tipo_file_dati tipo;
+    const char* file;  // as a dump names it; empty for no data file
   } casi[] = {
-      {"Castoria_Belvento_linea.dat", tipo_file_dati::tracciato},
-      {"out/Castoria_Belvento_46183.dat", tipo_file_dati::percorso},
-      {"C:\\sim\\Castoria_Belvento_46183.sim", tipo_file_dati::voci},
-      {"Castoria_Belvento_46183_note.txt", tipo_file_dati::sconosciuto},
-      {".dat", tipo_file_dati::sconosciuto},
-      {"dir_linea.dat/x", tipo_file_dati::sconosciuto},
+      {"Castoria_Belvento_linea.dat", "track plan"},
+      {"out/Castoria_Belvento_46183.dat", "route cells"},
+      {"C:\\sim\\Castoria_Belvento_46183.sim", "item table"},
+      {"Castoria_Belvento_46183_note.txt", ""},
+      {".dat", ""},
+      {"dir_linea.dat/x", ""},
   };
-  for (const auto& c : casi) EXPECT_EQ(riconosci_file_dati(c.nome), c.tipo) << c.nome;
+  for (const auto& c : casi) {
+    const descrizione_file_dati* d = file_dati_di(c.nome);
+    EXPECT_EQ(d ? d->nome : "", std::string(c.file)) << c.nome;
+  }
 }
 
 TEST(Decodifica, TheLongestTextAnItemRowHoldsIsDecoded) {
