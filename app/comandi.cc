@@ -38,13 +38,10 @@ std::string conteggio(int quanti, const char* cosa) {
 }
 
 // What `compile` says of the files it wrote.
-std::string riassunto_compilazione(const scenario& s, const std::filesystem::path& uscita_dati,
-                                   std::int32_t j) {
+std::string riassunto_compilazione(const scenario& s,
+                                   const std::vector<std::filesystem::path>& file) {
   std::string scritti;
-  for (const descrizione_file_dati& d : file_dati_scenario())
-    if (!d.solo_con_tracciato || j != 0)
-      scritti += (scritti.empty() ? "" : ", ") +
-                 d.percorso(uscita_dati, s.nome_linea, s.numero_treno).string();
+  for (const std::filesystem::path& f : file) scritti += (scritti.empty() ? "" : ", ") + f.string();
   int segnali = 0;
   for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
   return std::string(s.ultimo_stato() ? "compiled with errors: " : "compiled: ") +
@@ -99,7 +96,8 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
   const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
   const esito_verifica trovato = esito_lettura_autore(copioni, s);
   const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.fatale);
-  if (esito.dati_pronti && !rifiutato_severo) scrivi_file_dati(s, uscita_dati);
+  std::vector<std::filesystem::path> scritti;
+  if (esito.dati_pronti && !rifiutato_severo) scritti = scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
   // Warnings tell, and change nothing of what is written or of the exit status.
   errori << testo_diagnostiche(trovato, o.treno);
@@ -112,7 +110,7 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
            << "no data file written\n";
     return uscita_rifiuto;
   }
-  uscita << riassunto_compilazione(s, uscita_dati, j);
+  uscita << riassunto_compilazione(s, scritti);
   return uscita_compattazione(s, true);
 }
 

@@ -34,7 +34,8 @@ esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
   return completa_lettura(s, memorizza_dati(s, linea, treno));
 }
 
-void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) {
+std::vector<std::filesystem::path> scrivi_file_dati(const scenario& s,
+                                                    const std::filesystem::path& cartella) {
   // The three files are one set for the simulator: all are replaced, or on
   // any failure none is. Each file is encoded straight into its temporary
   // file as it is written.
@@ -46,6 +47,9 @@ void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella) 
          [&s, produci = d.produci](const scrivi_pezzo& scrivi) { produci(s, scrivi); }});
   }
   sostituisci_insieme(insieme, "data file");
+  std::vector<std::filesystem::path> scritti;
+  for (const contenuto_file& c : insieme) scritti.push_back(c.file);
+  return scritti;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "compact/codice_gara.h"
 #include "reader/memorizza_dati.h"
@@ -29,8 +30,10 @@ void azzera_store(scenario& s, std::int32_t j);
 esito_compattazione completa_lettura(scenario& s, const esito_lettura& letto);
 
 // Replaces the track plan (only when con_profilo is not 0), then the item
-// table, then the route cells. Throws errore_file on failure.
-void scrivi_file_dati(const scenario& s, const std::filesystem::path& cartella);
+// table, then the route cells; returns the files written, in that order.
+// Throws errore_file on failure.
+std::vector<std::filesystem::path> scrivi_file_dati(const scenario& s,
+                                                    const std::filesystem::path& cartella);
 
 // The program's compaction: reads the two scripts from the folder, deletes
 // them as the reader leaves them, and writes the data files there when the
