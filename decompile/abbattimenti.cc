@@ -61,29 +61,31 @@ scarto misura(const lavoro_decompilazione& l, const std::set<std::int64_t>& aggi
   return {d.empty() ? l.celle.size() : static_cast<std::size_t>(d.front()), d.size()};
 }
 
+// A set of the pass's own points, with how far the pass gets with it.
+struct punti_misurati {
+  std::set<std::int64_t> aggiunti;
+  scarto misura;
+};
+
 // The points of value 180 near the first cell the pass gets wrong, one or
 // two of them turned from the pass's own to the script's or back, whichever
 // puts the pass's first wrong cell furthest on; nothing when none helps.
-std::optional<std::set<std::int64_t>> scambio_migliore(const lavoro_decompilazione& l,
-                                                       const std::set<std::int64_t>& candidati,
-                                                       const std::set<std::int64_t>& aggiunti) {
+std::optional<punti_misurati> scambio_migliore(const lavoro_decompilazione& l,
+                                               const std::set<std::int64_t>& candidati,
+                                               const punti_misurati& attuali) {
   // A point decides the pass's choices up to 20 cells after it.
   constexpr std::int64_t portata = 24;
-  const scarto attuale = misura(l, aggiunti);
-  const auto w = static_cast<std::int64_t>(attuale.prima_sbagliata);
+  const auto w = static_cast<std::int64_t>(attuali.misura.prima_sbagliata);
   std::vector<std::int64_t> vicini(candidati.lower_bound(w - portata),
                                    candidati.upper_bound(w + 1));
-  std::optional<std::set<std::int64_t>> migliore;
-  scarto da_battere = attuale;
+  std::optional<punti_misurati> migliore;
   auto prova = [&](std::initializer_list<std::int64_t> celle) {
-    std::set<std::int64_t> p = aggiunti;
+    std::set<std::int64_t> p = attuali.aggiunti;
     for (std::int64_t c : celle)
       if (!p.erase(c)) p.insert(c);
     const scarto m = misura(l, p);
-    if (m.migliore_di(da_battere)) {
-      da_battere = m;
-      migliore = std::move(p);
-    }
+    if (m.migliore_di(migliore ? migliore->misura : attuali.misura))
+      migliore = punti_misurati{std::move(p), m};
   };
   for (std::size_t i = 0; i < vicini.size(); ++i) {
     prova({vicini[i]});
@@ -105,18 +107,18 @@ std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
   for (std::size_t c = 0; c < l.celle.size(); ++c)
     if (l.celle[c].tipo_cella == tipo_oggetto::abbattimento && l.celle[c].valore1 == 180)
       candidati.insert(static_cast<std::int64_t>(c));
-  std::set<std::int64_t> aggiunti = candidati;
-  while (misura(l, aggiunti).sbagliate > 0) {
-    auto meglio = scambio_migliore(l, candidati, aggiunti);
+  punti_misurati attuali{candidati, misura(l, candidati)};
+  while (attuali.misura.sbagliate > 0) {
+    std::optional<punti_misurati> meglio = scambio_migliore(l, candidati, attuali);
     if (!meglio) {
       l.manca(
           "the completion pass, run again on these cells, does not give back their "
           "abatement points");
       return {};
     }
-    aggiunti = std::move(*meglio);
+    attuali = std::move(*meglio);
   }
-  return aggiunti;
+  return attuali.aggiunti;
 }
 
 }  // namespace
