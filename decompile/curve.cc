@@ -11,6 +11,7 @@
 #include "decompile/lavoro.h"
 #include "reader/classi_curva.h"
 #include "store/codifica_le.h"
+#include "store/scenario.h"
 
 namespace compattatore {
 namespace {
@@ -84,7 +85,8 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
     l.manca("the track plan has no drawn metre after metre 1");
     return sezione;
   }
-  const std::int64_t fine_rettifilo = std::int64_t{l.lunghezza} + 6998;
+  // The reader draws the plan on up to two metres before its end.
+  const std::int64_t fine_rettifilo = fine_profilo_di(l.lunghezza) - 2;
   if (ultimo < fine_rettifilo)
     l.manca("the track plan is drawn only up to metre " + std::to_string(ultimo));
 

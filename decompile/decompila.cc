@@ -37,16 +37,15 @@ void togli_timbro(lavoro_decompilazione& l) {
 
 // The track length is row 84's; it must size the route as the files have it.
 void controlla_lunghezza(lavoro_decompilazione& l) {
-  const std::int64_t m =
-      arrotonda(static_cast<double>(std::int64_t{l.lunghezza} + coda_percorso) / metri_per_cella);
-  if (l.lunghezza < 1 || l.lunghezza > lunghezza_massima || m != l.ultima_cella)
+  const auto celle = static_cast<std::int64_t>(l.celle.size());
+  if (l.lunghezza < 1 || l.lunghezza > lunghezza_massima ||
+      fine_percorso_di(l.lunghezza) != celle - 1)
     l.manca("the track length " + std::to_string(l.lunghezza) + " of item row 84 does not give " +
-            std::to_string(l.ultima_cella + 1) + " route cells");
-  if (l.dati.profilo &&
-      std::int64_t{l.dati.profilo->metri()} != std::int64_t{l.lunghezza} + coda_percorso + 1)
+            std::to_string(celle) + " route cells");
+  const std::int64_t metri = fine_profilo_di(l.lunghezza) + 1;
+  if (l.dati.profilo && std::int64_t{l.dati.profilo->metri()} != metri)
     l.manca("the track plan has " + std::to_string(l.dati.profilo->metri()) +
-            " metres where the track length gives " +
-            std::to_string(std::int64_t{l.lunghezza} + coda_percorso + 1));
+            " metres where the track length gives " + std::to_string(metri));
 }
 
 // The stations, with the signals some of them must follow, under
@@ -98,7 +97,6 @@ std::vector<std::string> preambolo(const lavoro_decompilazione& l, const std::st
 
 lavoro_decompilazione::lavoro_decompilazione(const dati_decompilazione& d)
     : dati(d), celle(d.percorso), voci(d.voci) {
-  ultima_cella = static_cast<std::int64_t>(celle.size()) - 1;
   lunghezza = voci[voce_totali].valore_b;
   segno_montagna.assign(celle.size(), false);
 }

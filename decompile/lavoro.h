@@ -18,7 +18,6 @@ struct lavoro_decompilazione {
   const dati_decompilazione& dati;
   std::vector<cella> celle;            // as the files hold them, less the stamp of cell 1
   std::array<voce, numero_voci> voci;  // less the stamp of row 85
-  std::int64_t ultima_cella = 0;       // M
   std::int32_t lunghezza = 0;          // L
   // Cells where a mountain with markers leaves its marker, for telling what
   // stood in a cell before an abatement point took it.

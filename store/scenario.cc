@@ -19,10 +19,13 @@ void scenario_senza_profilo::azzera_voci() {
   for (auto& v : voci) v = voce{};
 }
 
+std::int64_t fine_percorso_di(std::int64_t l) {
+  return arrotonda(static_cast<double>(fine_profilo_di(l)) / metri_per_cella);
+}
+
 void scenario::dimensiona(std::int32_t l) {
-  fine_profilo = l + coda_percorso;
-  fine_percorso =
-      static_cast<std::int32_t>(arrotonda(static_cast<double>(fine_profilo) / metri_per_cella));
+  fine_profilo = static_cast<std::int32_t>(fine_profilo_di(l));
+  fine_percorso = static_cast<std::int32_t>(fine_percorso_di(l));
   percorso.assign(static_cast<std::size_t>(fine_percorso) + 1, cella{});
   profilo.svuota();
   if (con_profilo != 0) profilo.crea(fine_profilo);

@@ -20,6 +20,14 @@ inline constexpr std::int32_t lunghezza_massima = 1000000;
 inline constexpr std::int32_t coda_percorso = 7000;  // metres of route kept after the line end
 inline constexpr std::int32_t metri_per_cella = 50;
 
+// For track length l: the last metre of the track plan and the last route
+// cell. In 64 bits, so that a length read from a file, which may be any
+// 32-bit value, gives them too.
+inline std::int64_t fine_profilo_di(std::int64_t l) {
+  return l + coda_percorso;
+}
+std::int64_t fine_percorso_di(std::int64_t l);
+
 // Everything the store holds but the track plan: it can be copied whole,
 // as the megabytes of a plan are not.
 struct scenario_senza_profilo {
