@@ -344,6 +344,25 @@ TEST(Decompila, ARefusedRowIsToldOnceByEachCommand) {
   EXPECT_NE(disegnato.errori.find("item row 3, categoria"), std::string::npos);
 }
 
+// A track length in row 84 that does not size the route the files hold is
+// named, with the cells and metres the files have.
+TEST(Decompila, ATrackLengthThatDoesNotSizeTheRouteIsNamed) {
+  file_scenario f = incorporato();
+  scenario modificato;
+  modificato.voci = decodifica_voci(f.voci);
+  ASSERT_EQ(modificato.voci[voce_totali].valore_b, 92000);
+  modificato.voci[voce_totali].valore_b = 92100;
+  f.voci = codifica_voci(modificato);
+  cartella_dati d(f);
+  const esito_cli e = d.decompila();
+  EXPECT_NE(e.errori.find("the track length 92100 of item row 84 does not give 1981 route cells"),
+            std::string::npos)
+      << e.errori;
+  EXPECT_NE(e.errori.find("the track plan has 99001 metres where the track length gives 99101"),
+            std::string::npos)
+      << e.errori;
+}
+
 // Names given for a folder of data files become parts of file names: one
 // that leads out of the folder is refused by every command that takes it,
 // before any file is read or written.
