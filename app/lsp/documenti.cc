@@ -86,6 +86,18 @@ tipo_copione dal_contenuto(const std::string& testo) {
 
 }  // namespace
 
+const lingua_copione* lingua_di(const documento& d) {
+  switch (d.tipo) {
+    case tipo_copione::linea:
+      return &lingua_linea();
+    case tipo_copione::treno:
+      return &lingua_treno();
+    case tipo_copione::sconosciuto:
+      break;
+  }
+  return nullptr;
+}
+
 std::optional<std::string> percorso_da_uri(const std::string& uri) {
   const std::string_view schema = "file://";
   if (uri.size() < schema.size() || uri.compare(0, schema.size(), schema) != 0) return std::nullopt;

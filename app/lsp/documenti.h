@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lsp/posizioni.h"
+#include "reader/lingua.h"
 
 namespace compattatore::lsp {
 
@@ -21,6 +22,9 @@ struct documento {
   int versione = 0;
   tipo_copione tipo = tipo_copione::sconosciuto;
 };
+
+// The language of a document's script; nothing while its kind is unknown.
+const lingua_copione* lingua_di(const documento& d);
 
 // The path of a file: URI ("file:///dir/A%20B_linea.txt"); nothing for
 // another scheme. A drive letter ("/C:/...") loses its leading slash.

@@ -178,10 +178,9 @@ json server_lsp::risposta_richiesta(const std::string& metodo, const json& param
   }
   if (metodo == "textDocument/formatting") {
     const documento& d = documento_di(parametri);
-    if (d.tipo == tipo_copione::sconosciuto || d.testo.size() > limiti_.documento)
-      return json::array();
-    const std::string nuovo =
-        formatta(d.testo, d.tipo == tipo_copione::linea ? lingua_linea() : lingua_treno());
+    const lingua_copione* lingua = lingua_di(d);
+    if (!lingua || d.testo.size() > limiti_.documento) return json::array();
+    const std::string nuovo = formatta(d.testo, *lingua);
     if (nuovo == d.testo) return json::array();
     return json::array({{{"range", json_intervallo({{0, 0}, righe_documento(d.testo).fine()})},
                          {"newText", nuovo}}});

@@ -58,9 +58,9 @@ nlohmann::json di_riga_copione(const riga_copione& r, int n) {
 
 nlohmann::json simboli(const documento& d) {
   nlohmann::json elenco = nlohmann::json::array();
-  if (d.tipo == tipo_copione::sconosciuto) return elenco;
-  const std::vector<riga_copione> righe =
-      righe_copione(d.testo, d.tipo == tipo_copione::linea ? lingua_linea() : lingua_treno());
+  const lingua_copione* lingua = lingua_di(d);
+  if (!lingua) return elenco;
+  const std::vector<riga_copione> righe = righe_copione(d.testo, *lingua);
   nlohmann::json* sezione = nullptr;
   for (std::size_t k = 0; k < righe.size(); ++k) {
     const riga_copione& r = righe[k];

@@ -65,8 +65,9 @@ std::string stazione_letta(const controllo_copioni* ultimo, std::string_view pos
 
 std::optional<nlohmann::json> sorvolo(const documento& d, const controllo_copioni* ultimo,
                                       posizione p) {
-  if (d.tipo == tipo_copione::sconosciuto) return std::nullopt;
-  const lingua_copione& lingua = d.tipo == tipo_copione::linea ? lingua_linea() : lingua_treno();
+  const lingua_copione* di_documento = lingua_di(d);
+  if (!di_documento) return std::nullopt;
+  const lingua_copione& lingua = *di_documento;
   const std::vector<riga_copione> righe = righe_copione(d.testo, lingua);
   if (p.riga < 0 || p.riga >= static_cast<int>(righe.size())) return std::nullopt;
   const riga_copione& r = righe[static_cast<std::size_t>(p.riga)];

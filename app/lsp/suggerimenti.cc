@@ -35,8 +35,9 @@ nlohmann::json riga(const tipo_riga& t) {
 
 nlohmann::json suggerimenti(const documento& d, posizione p) {
   nlohmann::json voci = nlohmann::json::array();
-  if (d.tipo == tipo_copione::sconosciuto) return {{"isIncomplete", false}, {"items", voci}};
-  const lingua_copione& lingua = d.tipo == tipo_copione::linea ? lingua_linea() : lingua_treno();
+  const lingua_copione* di_documento = lingua_di(d);
+  if (!di_documento) return {{"isIncomplete", false}, {"items", voci}};
+  const lingua_copione& lingua = *di_documento;
   const std::vector<riga_copione> righe = righe_copione(d.testo, lingua);
   // The section of the cursor: the one the line above it is in.
   const sezione* in_sezione = nullptr;
