@@ -61,9 +61,7 @@ class testo_ordinato {
   // cause; rows beyond the route are told once a script, at the first, with
   // how many there are and the track length that made the route short.
   void aggiungi_rifiuti() {
-    std::map<std::string, std::vector<const stato_registrato*>> oltre;
-    for (const stato_registrato& s : esito_.rifiuti)
-      if (s.codice == stato_fuori_percorso && s.luogo.riga > 0) oltre[s.luogo.file].push_back(&s);
+    const auto oltre = esito_.oltre_il_percorso();
     for (const stato_registrato& s : esito_.rifiuti) {
       const auto fuori = oltre.find(s.luogo.file);
       const bool in_serie =
@@ -90,13 +88,12 @@ class testo_ordinato {
   }
 
   std::string nota_riga_corta(const luogo_stato& luogo) const {
-    for (const riga_corta& c : esito_.corte)
-      if (c.file == luogo.file && luogo.riga > c.riga && luogo.riga <= c.fino_a_riga)
-        return "\n" + c.file + ":" + std::to_string(c.riga) + ":1: note: the row at line " +
-               std::to_string(c.riga) +
-               " ends before its last column, so the reader took this line's fields for its "
-               "remaining columns";
-    return "";
+    const riga_corta* c = esito_.riga_corta_di(luogo);
+    if (!c) return "";
+    return "\n" + c->file + ":" + std::to_string(c->riga) + ":1: note: the row at line " +
+           std::to_string(c->riga) +
+           " ends before its last column, so the reader took this line's fields for its "
+           "remaining columns";
   }
 
   const esito_verifica& esito_;

@@ -38,6 +38,20 @@ std::size_t esito_verifica::numero_avvisi() const {
       std::count_if(avvisi.begin(), avvisi.end(), [](const auto& a) { return !a.solo_nota; }));
 }
 
+std::map<std::string, std::vector<const stato_registrato*>> esito_verifica::oltre_il_percorso()
+    const {
+  std::map<std::string, std::vector<const stato_registrato*>> oltre;
+  for (const stato_registrato& s : rifiuti)
+    if (s.codice == stato_fuori_percorso && s.luogo.riga > 0) oltre[s.luogo.file].push_back(&s);
+  return oltre;
+}
+
+const riga_corta* esito_verifica::riga_corta_di(const luogo_stato& luogo) const {
+  for (const riga_corta& c : corte)
+    if (c.file == luogo.file && luogo.riga > c.riga && luogo.riga <= c.fino_a_riga) return &c;
+  return nullptr;
+}
+
 std::string svuota_riga(const std::string& testo, int riga) {
   const std::optional<riga_testo> r = riga_numero(testo, riga);
   if (!r) return testo;

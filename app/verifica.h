@@ -6,6 +6,7 @@
 // is the one `compile` uses; no file is written.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct esito_verifica {
   }
   // Warnings proper, notes left out.
   std::size_t numero_avvisi() const;
+  // The refused rows that lie beyond the route, by script, in their order:
+  // told once a script, at the first, however many there are.
+  std::map<std::string, std::vector<const stato_registrato*>> oltre_il_percorso() const;
+  // The row that ended too soon and lent its remaining columns the fields of
+  // the refused row at `luogo`, if one did.
+  const riga_corta* riga_corta_di(const luogo_stato& luogo) const;
   // With `severo`, warnings count as faults too.
   bool pulito(bool severo = false) const {
     return numero_errori() == 0 && non_letti.empty() && (!severo || numero_avvisi() == 0);

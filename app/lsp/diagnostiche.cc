@@ -100,14 +100,14 @@ class diagnostiche_copione {
   // Each refused row; rows beyond the route told once, at the first, as
   // check tells them.
   void aggiungi_rifiuti() {
-    std::vector<const stato_registrato*> oltre;
-    for (const stato_registrato& s : c_.esito.rifiuti)
-      if (del_copione(s) && s.codice == stato_fuori_percorso && s.luogo.riga > 0)
-        oltre.push_back(&s);
+    const auto per_copione = c_.esito.oltre_il_percorso();
+    const auto trovati = per_copione.find(nome_);
+    const std::vector<const stato_registrato*> oltre =
+        trovati == per_copione.end() ? std::vector<const stato_registrato*>{} : trovati->second;
     for (const stato_registrato& s : c_.esito.rifiuti) {
       if (!del_copione(s)) continue;
-      const bool in_serie = s.codice == stato_fuori_percorso && oltre.size() > 1 &&
-                            std::find(oltre.begin(), oltre.end(), &s) != oltre.end();
+      const bool in_serie =
+          oltre.size() > 1 && std::find(oltre.begin(), oltre.end(), &s) != oltre.end();
       if (in_serie && oltre.front() != &s) continue;
       std::string messaggio = in_utf8(e_, messaggio_stato(s));
       if (in_serie)
@@ -132,12 +132,11 @@ class diagnostiche_copione {
   }
 
   void nota_riga_corta(json& d, const luogo_stato& luogo) const {
-    for (const riga_corta& c : c_.esito.corte)
-      if (c.file == luogo.file && luogo.riga > c.riga && luogo.riga <= c.fino_a_riga)
-        accanto(d, c.file, c.riga, 1, 0,
-                "the row at line " + std::to_string(c.riga) +
-                    " ends before its last column, so the reader took the fields of line " +
-                    std::to_string(luogo.riga) + " for its remaining columns");
+    if (const riga_corta* c = c_.esito.riga_corta_di(luogo))
+      accanto(d, c->file, c->riga, 1, 0,
+              "the row at line " + std::to_string(c->riga) +
+                  " ends before its last column, so the reader took the fields of line " +
+                  std::to_string(luogo.riga) + " for its remaining columns");
   }
 
   // The station row before a refused one: the nearest station row above it
