@@ -185,6 +185,25 @@ TEST(DiagnosticheLsp, AnErrorPointsAtTheEarlierRowItConcerns) {
   EXPECT_EQ(nota[0]["message"], "the route of 5000 m is set here");
 }
 
+// A comment that names a station is no station row: the note of a station
+// too close points past it, at the station the reader read.
+TEST(DiagnosticheLsp, ATooCloseStationPointsPastCommentsAtThePreviousStation) {
+  sessione_lsp s;
+  s.apri("file:///progetto/L_linea.txt",
+         "[generale]\r\nlunghezza percorso, 5000\r\n[curve]\r\n[fine]\r\n");
+  s.apri("file:///progetto/L_7-.txt",
+         "[generale]\r\n"
+         "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
+         "- stazione tolta\r\n"
+         "stazione, 3100, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,9,0, ALTO\r\n");
+  const json& d = s.diagnostiche("file:///progetto/L_7-.txt");
+  ASSERT_EQ(d.size(), 1u) << d;
+  EXPECT_EQ(d[0]["code"], 22);
+  const json nota = accanto(d[0]);
+  ASSERT_EQ(nota.size(), 1u);
+  EXPECT_EQ(nota[0]["location"]["range"]["start"], json({{"line", 1}, {"character", 0}}));
+}
+
 const std::string stazione_1825 =
     "[generale]\r\nstazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
     "segnale, 400000, 1, 4, 1, 1, 0, 0, 0,0,0, 0\r\n";

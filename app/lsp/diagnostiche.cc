@@ -6,6 +6,7 @@
 #include "app/diagnostica.h"
 #include "app/lsp/documenti.h"
 #include "reader/lingua.h"
+#include "reader/parole_chiave.h"
 #include "store/stato.h"
 #include "store/windows1252.h"
 
@@ -148,7 +149,8 @@ class diagnostiche_copione {
       const std::size_t inizio = testo.find_first_not_of(" \t");
       if (inizio == std::string_view::npos) continue;
       const std::string parola(testo.substr(inizio, fine_campo(testo, inizio) - inizio));
-      if (!stazione->corrisponde(parola) || rifiutata(n)) continue;
+      // A comment or a disabled row is no station, whatever it names.
+      if (campo_disattivato(parola) || !stazione->corrisponde(parola) || rifiutata(n)) continue;
       accanto(d, e_.nome, n, static_cast<int>(inizio) + 1, 0,
               "the previous station, whose area must end 350 m before this one's begins");
       return;
