@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
@@ -43,15 +44,30 @@ std::string nome_tag(tipo_valore t) {
 // A JSON record with, beside its fields, the script column each came from
 // where one did: {"valore_c": 1800, ..., "columns": {"valore_c": "stazione:
 // position (m)"}}.
-json con_colonne(json record, parte_store parte, int tipo_cella, std::string_view ruolo, int voce) {
+template <typename Colonne>
+json con_colonne(json record, Colonne colonne_del_campo) {
   json colonne = json::object();
   for (const auto& [campo, valore] : record.items()) {
-    const std::string da = colonne_di(parte, campo, tipo_cella, ruolo, voce);
+    const std::string da = colonne_del_campo(campo);
     if (!da.empty()) colonne[campo] = da;
   }
   if (!colonne.empty()) record["columns"] = std::move(colonne);
   return record;
 }
+
+// The script columns of each field of a route cell, by the cell's type: a
+// route has thousands of cells and a handful of types.
+class colonne_celle {
+ public:
+  const std::string& di(const std::string& campo, int tipo_cella) {
+    auto [voce, nuova] = memoria_.try_emplace({campo, tipo_cella});
+    if (nuova) voce->second = colonne_di(parte_store::cella, campo, tipo_cella, "", 0);
+    return voce->second;
+  }
+
+ private:
+  std::map<std::pair<std::string, int>, std::string> memoria_;
+};
 
 // One CSV field: quoted when it holds a separator, a quote or a line end.
 std::string campo_csv(const std::string& t) {
@@ -179,9 +195,12 @@ std::string scarica(const descrizione_file_dati& file, std::string_view nome_fil
         return t;
       }
       documento_json d(nome, file.nome, file.record);
-      for (std::size_t i = 0; i < celle.size(); ++i)
-        d.aggiungi(con_colonne(cella_json(i, celle[i]), parte_store::cella,
-                               static_cast<int>(celle[i].tipo_cella), "", 0));
+      colonne_celle colonne;
+      for (std::size_t i = 0; i < celle.size(); ++i) {
+        const int tipo = static_cast<int>(celle[i].tipo_cella);
+        d.aggiungi(con_colonne(cella_json(i, celle[i]),
+                               [&](const std::string& campo) { return colonne.di(campo, tipo); }));
+      }
       return d.chiudi();
     }
     case tipo_file_dati::voci: {
@@ -193,8 +212,9 @@ std::string scarica(const descrizione_file_dati& file, std::string_view nome_fil
       }
       documento_json d(nome, file.nome, file.record);
       for (int r = 0; r < numero_voci; ++r)
-        d.aggiungi(
-            con_colonne(voce_json(r, voci[r]), parte_store::voce, -1, ruolo_voce(r, voci[r]), r));
+        d.aggiungi(con_colonne(voce_json(r, voci[r]), [&](const std::string& campo) {
+          return colonne_di(parte_store::voce, campo, -1, ruolo_voce(r, voci[r]), r);
+        }));
       return d.chiudi();
     }
     case tipo_file_dati::tracciato: {
