@@ -50,6 +50,33 @@ std::string riassunto_compilazione(const scenario& s,
          "; wrote " + scritti + "\n";
 }
 
+// A scenario's two scripts in a folder, as the commands that make them write them.
+struct file_copioni {
+  std::filesystem::path cartella, linea, treno;
+
+  file_copioni(const std::filesystem::path& c, const std::string& nome_linea,
+               const std::string& numero_treno)
+      : cartella(c),
+        linea(file_script_linea(c, nome_linea)),
+        treno(file_script_treno(c, nome_linea, numero_treno)) {}
+
+  // The first of the two that exists already.
+  std::optional<std::filesystem::path> gia_presente() const {
+    for (const auto& file : {linea, treno})
+      if (std::filesystem::exists(file)) return file;
+    return std::nullopt;
+  }
+
+  // Both written, the folder created if missing, and said so.
+  void scrivi(const std::string& testo_linea, const std::string& testo_treno,
+              std::ostream& uscita) const {
+    crea_cartella(cartella);
+    sostituisci_file(linea, testo_linea);
+    sostituisci_file(treno, testo_treno);
+    uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
+  }
+};
+
 esito_verifica verifica_copioni(const copioni_comando& o) {
   return verifica(o.nome_linea, o.numero_treno, o.leggi());
 }
@@ -134,17 +161,11 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
                        const std::filesystem::path& cartella, bool forza, std::ostream& uscita,
                        std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
-  const auto file_linea = file_script_linea(cartella, linea);
-  const auto file_treno = file_script_treno(cartella, linea, treno);
-  for (const auto& f : {file_linea, file_treno})
-    if (!forza && std::filesystem::exists(f))
-      throw errore_uso(f.string() + " already exists; --force replaces it");
-  const file_scenario letto = leggi_scenario(dati, linea, treno);
-  const esito_decompilazione e = decompila_scenario(letto);
-  crea_cartella(cartella);
-  sostituisci_file(file_linea, e.copioni.linea);
-  sostituisci_file(file_treno, e.copioni.treno);
-  uscita << "wrote " << file_linea.string() << ", " << file_treno.string() << '\n';
+  const file_copioni file(cartella, linea, treno);
+  if (const auto presente = file.gia_presente(); presente && !forza)
+    throw errore_uso(presente->string() + " already exists; --force replaces it");
+  const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
+  file.scrivi(e.copioni.linea, e.copioni.treno, uscita);
   for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
   if (!e.identico()) {
     errori << testo_differenze(e)
@@ -190,16 +211,10 @@ int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nom
                    const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita) {
   nome_valido(nome_linea, "--line-name");
   nome_valido(numero_treno, "--train-number");
-  const auto linea = file_script_linea(cartella, nome_linea);
-  const auto treno = file_script_treno(cartella, nome_linea, numero_treno);
-  if (!sovrascrivi)
-    for (const auto& file : {linea, treno})
-      if (std::filesystem::exists(file))
-        throw errore_file(file, "write", "it exists already; give --force to overwrite it");
-  crea_cartella(cartella);
-  sostituisci_file(linea, righe_linea().testo());
-  sostituisci_file(treno, righe_treno().testo());
-  uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
+  const file_copioni file(cartella, nome_linea, numero_treno);
+  if (const auto presente = file.gia_presente(); presente && !sovrascrivi)
+    throw errore_file(*presente, "write", "it exists already; give --force to overwrite it");
+  file.scrivi(righe_linea().testo(), righe_treno().testo(), uscita);
   return uscita_riuscita;
 }
 
