@@ -427,16 +427,21 @@ class disegno {
     return t;
   }
 
+  // The vertical scale of a panel: 0 at `basso`, `massimo` at `alto`.
+  struct scala_verticale {
+    double alto, basso, massimo;
+    double py(double v) const { return basso - v / massimo * (basso - alto); }
+  };
+
   // A step line of one byte field over the cells that carry stretch values.
-  std::string gradini(std::uint8_t cella::*campo, double fattore, double alto, double basso,
-                      double massimo, const char* classe) const {
+  std::string gradini(std::uint8_t cella::*campo, double fattore, const scala_verticale& sv,
+                      const char* classe) const {
     if (celle_attributi_ == 0) return "";
-    auto py = [&](double v) { return basso - v / massimo * (basso - alto); };
-    std::string d = "M" + n1(x(0)) + " " + n1(py(s_.percorso[0].*campo * fattore));
+    std::string d = "M" + n1(x(0)) + " " + n1(sv.py(s_.percorso[0].*campo * fattore));
     for (std::size_t i = 1; i < celle_attributi_; ++i)
       if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo)
         d += "H" + n1(x(static_cast<double>(i) * metri_per_cella)) + "V" +
-             n1(py(s_.percorso[i].*campo * fattore));
+             n1(sv.py(s_.percorso[i].*campo * fattore));
     d += "H" + n1(x(static_cast<double>(celle_attributi_) * metri_per_cella));
     return "<path class=\"" + std::string(classe) + "\" d=\"" + d + "\"/>\n";
   }
@@ -448,15 +453,9 @@ class disegno {
     return m;
   }
 
-  // The vertical scale of the speed panel.
-  struct scala_velocita {
-    double alto, basso, massimo;
-    double py(double v) const { return basso - v / massimo * (basso - alto); }
-  };
-
   // Slowdowns, from each start cell to the next end cell at their speed, and
   // their warning boards.
-  std::string rallentamenti(double y, const scala_velocita& sv) const {
+  std::string rallentamenti(double y, const scala_verticale& sv) const {
     std::string t;
     constexpr std::size_t nessuno = static_cast<std::size_t>(-1);
     std::size_t inizio = nessuno;
@@ -485,7 +484,7 @@ class disegno {
   }
 
   // Speed-indicator boards and abatements, on the top rows of the panel.
-  std::string tavole_e_abbattimenti(double y, const scala_velocita& sv) const {
+  std::string tavole_e_abbattimenti(double y, const scala_verticale& sv) const {
     std::string t;
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
       const cella& c = s_.percorso[i];
@@ -514,14 +513,14 @@ class disegno {
     std::string t = titolo(y, "Speed", "km/h");
     const double massimo =
         std::ceil(std::max(20.0, massimo_campo(&cella::velocita_limite, 5)) / 20) * 20;
-    const scala_velocita sv{y + 34, y + altezza_velocita, massimo};
+    const scala_verticale sv{y + 34, y + altezza_velocita, massimo};
     for (double v = 0; v <= massimo; v += massimo > 100 ? 40 : 20)
       t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(sv.py(v)) + "\" x2=\"" +
            n1(x(estensione_)) + "\" y2=\"" + n1(sv.py(v)) + "\"/><text class=\"scale\" x=\"" +
            n1(margine_sinistro - 4) + "\" y=\"" + n1(sv.py(v) + 4) + "\" text-anchor=\"end\">" +
            std::to_string(static_cast<int>(v)) + "</text>";
     t += "\n" + rallentamenti(y, sv);
-    t += gradini(&cella::velocita_limite, 5, sv.alto, sv.basso, massimo, "speed");
+    t += gradini(&cella::velocita_limite, 5, sv, "speed");
     return t + tavole_e_abbattimenti(y, sv);
   }
 
@@ -534,7 +533,7 @@ class disegno {
          n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) + "\" text-anchor=\"end\">" +
          std::to_string(static_cast<int>(massimo)) + "</text><text class=\"scale\" x=\"" +
          n1(margine_sinistro - 4) + "\" y=\"" + n1(basso) + "\" text-anchor=\"end\">0</text>\n";
-    return t + gradini(&cella::aderenza, 1, alto, basso, massimo, "adhesion");
+    return t + gradini(&cella::aderenza, 1, {alto, basso, massimo}, "adhesion");
   }
 
   const scenario& s_;
