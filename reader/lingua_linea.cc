@@ -253,15 +253,8 @@ tipo_riga tipo_montagna() {
 
 // One of a board's three speeds of a set, in value field `campo`.
 colonna velocita_indicatore(const char* nome, const char* significato, const char* campo) {
-  return {nome,
-          tipo_colonna::intero32,
-          "km/h",
-          0,
-          1638,
-          1,
-          conservazione::esatta,
-          significato,
-          {in_cella(campo, tipo_oggetto::indicatore_velocita)}};
+  return esatta(nome, tipo_colonna::intero32, "km/h", 0, 1638, significato,
+                in_cella(campo, tipo_oggetto::indicatore_velocita));
 }
 
 colonna strisce_indicatore(const char* nome, const char* significato) {

@@ -20,29 +20,16 @@ std::vector<destinazione> in_celle(const char* campo, std::initializer_list<tipo
   return dove;
 }
 
+// A digit 0 to 9 of a signal's codes, kept in one of its cell's values.
 colonna cifra(const char* nome, const char* significato, const char* campo) {
-  return {nome,
-          tipo_colonna::intero32,
-          "",
-          0,
-          9,
-          1,
-          conservazione::esatta,
-          significato,
-          {in_cella(campo, tipo_oggetto::segnale)}};
+  return esatta(nome, tipo_colonna::intero32, "", 0, 9, significato,
+                in_cella(campo, tipo_oggetto::segnale));
 }
 
 // The kind of one side of a signal, 0 to 2, read back from 3 x sx + dx.
 colonna lato(const char* nome, const char* significato) {
-  return {nome,
-          tipo_colonna::intero32,
-          "",
-          0,
-          2,
-          1,
-          conservazione::esatta,
-          significato,
-          {in_cella("valore4", tipo_oggetto::segnale)}};
+  return esatta(nome, tipo_colonna::intero32, "", 0, 2, significato,
+                in_cella("valore4", tipo_oggetto::segnale));
 }
 
 std::vector<colonna> colonne_segnale() {
@@ -180,15 +167,9 @@ std::vector<colonna> colonne_orario_stazione() {
 }
 
 colonna colonna_nome_stazione() {
-  return {"name",
-          tipo_colonna::testo,
-          "",
-          0,
-          testo_massimo,
-          1,
-          conservazione::esatta,
-          "the station's name, up to the end of the line; a comma ends it",
-          {in_stazione("testo")}};
+  return esatta("name", tipo_colonna::testo, "", 0, testo_massimo,
+                "the station's name, up to the end of the line; a comma ends it",
+                in_stazione("testo"));
 }
 
 std::vector<colonna> colonne_stazione() {
