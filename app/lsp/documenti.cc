@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/lsp/righe_copione.h"
 #include "app/nomi_scenario.h"
 #include "files/nomi_file.h"
 #include "reader/lingua.h"
@@ -60,24 +61,18 @@ std::string cartella_di(const std::string& percorso) {
   return barra == std::string::npos ? "" : percorso.substr(0, barra + 1);
 }
 
-// The keyword field of a line: up to its first comma, without blanks around it.
-std::string_view parola_di(std::string_view riga) {
-  riga = riga.substr(0, riga.find(','));
-  while (!riga.empty() && (riga.front() == ' ' || riga.front() == '\t')) riga.remove_prefix(1);
-  while (!riga.empty() && (riga.back() == ' ' || riga.back() == '\t')) riga.remove_suffix(1);
-  return riga;
-}
-
 tipo_copione dal_contenuto(const std::string& testo) {
+  // The track-length row, matched as the reader matches it.
+  const tipo_riga& lunghezza = *lingua_linea().tipo("lunghezza percorso");
   bool generale = false, treno = false;
   for (const riga_testo& r : dividi_righe(testo)) {
-    const std::string parola(parola_di(r.testo));
+    const std::string parola(campi_di(r.testo, nullptr).front().testo);
     if (!generale) {
       generale = contiene_senza_caso(parola, "[generale]");
       continue;
     }
     if (campo_disattivato(parola)) continue;
-    if (contiene_senza_caso(parola, "lunghezza percorso")) return tipo_copione::linea;
+    if (lunghezza.corrisponde(parola)) return tipo_copione::linea;
     treno = treno || (!lingua_treno().corrispondenti(parola).empty() &&
                       lingua_linea().corrispondenti(parola).empty());
   }
