@@ -1,9 +1,10 @@
 // Mountains from the mountain type of the cells and the markers that
 // mountains with markers left on every fourth cell.
 
+#include "decompile/montagne.h"
+
 #include <optional>
 
-#include "decompile/lavoro.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -26,8 +27,8 @@ bool cella_di_segno(std::int64_t prima, std::int64_t c) {
 // cell on the step means that the mountain ended before it. Where exactly
 // it ended is left open until the next marker, which must fall on the new
 // mountain's fourth cell.
-void dividi_tratto(lavoro_decompilazione& l, std::int64_t a, std::int64_t b, std::uint8_t tipo,
-                   std::vector<montagna>& elenco) {
+void dividi_tratto(const lavoro_decompilazione& l, std::vector<std::string>& dubbi, std::int64_t a,
+                   std::int64_t b, std::uint8_t tipo, std::vector<montagna>& elenco) {
   montagna m{a, b, tipo, false};
   std::optional<std::int64_t> ultimo_segno;
   std::int64_t limite = -1;  // the empty cell on the step that ends the mountain, if any
@@ -63,8 +64,8 @@ void dividi_tratto(lavoro_decompilazione& l, std::int64_t a, std::int64_t b, std
       continue;
     }
     if (nuova > c - 3) {
-      l.manca("the mountain marker of cell " + std::to_string(c) +
-              " is on no mountain's fourth cell");
+      dubbi.push_back("the mountain marker of cell " + std::to_string(c) +
+                      " is on no mountain's fourth cell");
       continue;
     }
     // A mountain with markers that had to end before an empty cell on its
@@ -82,59 +83,75 @@ void dividi_tratto(lavoro_decompilazione& l, std::int64_t a, std::int64_t b, std
   elenco.push_back(m);
 }
 
-// Runs of one mountain type over the cells, each split into its mountains.
-std::vector<montagna> montagne(lavoro_decompilazione& l) {
+// Runs of one mountain type over the cells, each split into its mountains:
+// the rows an author writes for mountains one after another, as the
+// built-in scripts have them.
+std::vector<montagna> montagne(const lavoro_decompilazione& l, std::vector<std::string>& dubbi) {
   std::vector<montagna> elenco;
   const auto n = static_cast<std::int64_t>(l.celle.size());
   for (std::int64_t a = 0; a < n;) {
     const std::uint8_t t = l.celle[static_cast<std::size_t>(a)].tipo_montagna;
     std::int64_t b = a;
     while (b + 1 < n && l.celle[static_cast<std::size_t>(b + 1)].tipo_montagna == t) ++b;
-    if (t != 0) dividi_tratto(l, a, b, t, elenco);
+    if (t != 0) dividi_tratto(l, dubbi, a, b, t, elenco);
     a = b + 1;
   }
-  for (const montagna& m : elenco)
-    if (m.con_segni)
-      for (std::int64_t c = m.prima; c <= m.ultima; ++c)
-        if (cella_di_segno(m.prima, c)) l.segno_montagna[static_cast<std::size_t>(c)] = true;
-  for (std::size_t c = 0; c < l.celle.size(); ++c)
-    if (l.celle[c].tipo_cella == tipo_oggetto::segno_montagna && l.celle[c].tipo_montagna == 0) {
-      l.manca("cell " + std::to_string(c) + " holds a mountain marker outside every mountain");
-      break;
-    }
   return elenco;
+}
+
+std::vector<montagna_scritta> righe_in_fila(const lavoro_decompilazione& l,
+                                            std::vector<std::string>& dubbi) {
+  std::vector<montagna_scritta> righe;
+  std::int64_t fine_precedente = 0;
+  for (const montagna& m : montagne(l, dubbi)) {
+    const std::int64_t inizio = posizione_cella(m.prima);
+    const std::int64_t fine = posizione_cella(m.ultima + 1);
+    // The reader joins a mountain that starts within 150 m of the previous
+    // row's end into type 3; a row that covers no cell and ends far back
+    // keeps the next one's own type.
+    if (!righe.empty() && m.tipo != 3 && inizio - fine_precedente <= 150)
+      righe.push_back({inizio, -1000, 0, "covers no cell: the next mountain keeps its type"});
+    righe.push_back({inizio, fine, colonna_tipo(m.tipo, m.con_segni), ""});
+    fine_precedente = fine;
+  }
+  return righe;
+}
+
+// Rows that give the cells back: mountains one after another where they
+// do; otherwise, for mountains that overlap or whose types and markers no
+// such rows leave, rows in layers.
+std::vector<montagna_scritta> righe_montagne(lavoro_decompilazione& l) {
+  std::vector<std::string> dubbi;
+  std::vector<montagna_scritta> righe = righe_in_fila(l, dubbi);
+  std::string perche;
+  std::optional<celle_montagne> celle = ripeti_montagne(l.celle.size(), righe, perche);
+  std::optional<std::string> differenza =
+      celle ? differenza_montagne(l, *celle) : std::optional<std::string>(perche);
+  if (dubbi.empty() && !differenza) {
+    l.segno_montagna = celle->segno;
+    return righe;
+  }
+  std::string perche_strati;
+  std::vector<montagna_scritta> strati = montagne_a_strati(l, perche_strati);
+  if (std::optional<celle_montagne> c = ripeti_montagne(l.celle.size(), strati, perche_strati);
+      c && perche_strati.empty() && !differenza_montagne(l, *c)) {
+    l.segno_montagna = c->segno;
+    return strati;
+  }
+  for (const std::string& d : dubbi) l.manca(d);
+  if (dubbi.empty()) l.manca(*differenza);
+  if (celle) l.segno_montagna = celle->segno;
+  return righe;
 }
 
 }  // namespace
 
 sezione_copione sezione_montagne(lavoro_decompilazione& l) {
   sezione_copione s{"[montagne]", "", {}};
-  const std::vector<montagna> elenco = montagne(l);
-  std::int64_t fine_precedente = 0;
-  bool prima = true;
-  for (const montagna& m : elenco) {
-    const std::int64_t inizio = posizione_cella(m.prima);
-    const std::int64_t fine = posizione_cella(m.ultima + 1);
-    // The reader joins a mountain that starts within 150 m of the previous
-    // row's end into type 3; a row that covers no cell and ends far back
-    // keeps the next one's own type.
-    std::string nota;
-    if (!prima && m.tipo != 3 && inizio - fine_precedente <= 150) {
-      s.righe.push_back(riga_numeri("montagna", {inizio, -1000, 0}));
-      s.righe.back().nota = "covers no cell: the next mountain keeps its type";
-    }
-    std::int64_t tipo = m.tipo;
-    if (m.con_segni)
-      tipo += 10;
-    else if (tipo > 10)
-      tipo -= 256;  // the reader keeps the low 8 bits of a type of 10 or less
-    s.righe.push_back(riga_numeri("montagna", {inizio, fine, tipo}));
-    fine_precedente = fine;
-    prima = false;
+  for (const montagna_scritta& r : righe_montagne(l)) {
+    s.righe.push_back(riga_numeri("montagna", {r.inizio, r.fine, r.tipo}));
+    s.righe.back().nota = r.nota;
   }
-  if (static_cast<int>(s.righe.size()) > massimo_montagne)
-    l.manca("the mountains need " + std::to_string(s.righe.size()) + " rows; the reader takes " +
-            std::to_string(massimo_montagne));
   return s;
 }
 

@@ -123,6 +123,18 @@ TEST(Decompila, UnusualRowsComeBack) {
        generale + "[montagne]\r\nmontagna,  100,  900,  -56\r\nmontagna,  900,  2000,  4\r\n"
                   "montagna,  2100,  3000,  15\r\n[fine]\r\n",
        "[generale]\r\n[fine]\r\n"},
+      {"overlapping mountains with markers",
+       generale + "[montagne]\r\nmontagna,  844,  2939,  12\r\nmontagna,  2600,  3058,  13\r\n"
+                  "[fine]\r\n",
+       "[generale]\r\n[fine]\r\n"},
+      {"wrapped mountain types, one of type 0 with markers",
+       generale + "[montagne]\r\nmontagna,  100,  2000,  300\r\nmontagna,  2500,  4000,  266\r\n"
+                  "montagna,  4200,  5000,  -300\r\nmontagna,  1000,  1400,  0\r\n[fine]\r\n",
+       "[generale]\r\n[fine]\r\n"},
+      {"a mountain's last cells left by a later one, at the route's end",
+       generale + "[montagne]\r\nmontagna,  5000,  7050,  5\r\nmontagna,  6000,  6940,  17\r\n"
+                  "[fine]\r\n",
+       "[generale]\r\n[fine]\r\n"},
       {"signals with a raised time, odd kinds and digits", generale + "[fine]\r\n",
        "[generale]\r\nsegnale,  1000,  2,  12,  -3,  0,  7,  1,  0,  9,  9,  50\r\n"
        "segnale,  3000,  1,  0,  0,  0,  0,  5,  0,  0,  0,  200\r\n[fine]\r\n"},
@@ -243,6 +255,9 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
   // The third value of cell 38, the second station's stop point, is
   // written by no row.
   a_mano.percorso[38 * 15 + 5] = '\x07';
+  // No mountain leaves a marker in its first three cells, nor in cell 2.
+  file_scenario segno_a_mano = incorporato();
+  segno_a_mano.percorso[2 * 15] = '\x0b';
   std::string linea = righe_linea().testo();
   // A curve without a class digit stops the reader halfway along the plan,
   // at the end of the curve before it.
@@ -252,6 +267,11 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
       {"a cell edited by hand",
        a_mano,
        {"Castoria_Belvento_46183.dat: byte 575: cell 38, valore3: the file holds 7, the scripts "
+        "give 0"}},
+      {"a mountain marker no row leaves",
+       segno_a_mano,
+       {"not recovered: the mountain marker of cell 2 is on no mountain's fourth cell",
+        "Castoria_Belvento_46183.dat: byte 30: cell 2, tipo_cella: the file holds 11, the scripts "
         "give 0"}},
       {"the files of a refused curve row",
        rifiutato,

@@ -92,14 +92,35 @@ struct generatore {
     }
   }
 
+  // Mountains of every type the reader takes, wrapped values and markers
+  // included; now and then touching, overlapping the one before, covering
+  // no cell, or running up to the route's last cell.
+  std::int64_t tipo_montagna() {
+    switch (tra(0, 4)) {
+      case 0:
+        return tra(0, 255);
+      case 1:
+        return tra(256, 600);
+      case 2:
+        return tra(-600, -1);
+      default:
+        return tra(1, 10) + (uno_su(2) ? 10 : 0);
+    }
+  }
+
   void montagne() {
     riga(linea, "[montagne]");
+    const std::int64_t fine_celle = 50 * (m + 1);
     std::int64_t p = tra(0, 3000);
     for (int n = 0; n < 80 && p + 100 <= 50 * m; ++n) {
-      const std::int64_t fine = std::min(p + tra(50, 4000), 50 * m);
+      std::int64_t fine = uno_su(10) ? p - tra(0, 300) : std::min(p + tra(50, 4000), fine_celle);
+      if (uno_su(10)) fine = fine_celle;
       riga(linea, "montagna,  " + std::to_string(p) + ",  " + std::to_string(fine) + ",  " +
-                      std::to_string(tra(1, 10) + (uno_su(2) ? 10 : 0)));
-      p = fine + (uno_su(3) ? tra(0, 150) : tra(151, 8000));
+                      std::to_string(tipo_montagna()));
+      const std::int64_t dopo = std::max(p, fine);
+      p = uno_su(3)   ? dopo + tra(0, 150)
+          : uno_su(4) ? std::max<std::int64_t>(0, dopo - tra(0, 3000))
+                      : dopo + tra(151, 8000);
     }
   }
 
