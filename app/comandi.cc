@@ -196,14 +196,12 @@ int scarica_file(const std::string& file, const std::string& forma, std::ostream
   if (!tipo)
     throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
   const std::string byte = leggi_file_richiesto(file);
-  std::string testo;
   try {
-    testo =
-        scarica(*tipo, file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json);
+    scarica(*tipo, file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json,
+            uscita);
   } catch (const errore_decodifica& e) {
     throw e.nel_file(file);
   }
-  uscita << testo;
   return uscita_riuscita;
 }
 

@@ -10,6 +10,7 @@
 #include "app/lsp/server.h"
 #include "app/tavola_completamento.h"
 #include "app/uscita.h"
+#include "app/uscite_verificate.h"
 #include "app/versione.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
@@ -95,6 +96,8 @@ class riga_comando {
                    "Content-Length framing) for both scripts; it writes no file.\n"
                    "Exit status: 0 after shutdown and exit, 1 when the editor went away first.");
   }
+
+  bool serve_editor() const { return lsp_->parsed(); }
 
   int esegui(const std::vector<std::string>& argomenti, std::ostream& uscita,
              std::ostream& errori) {
@@ -310,7 +313,11 @@ class riga_comando {
 
 int esegui_riga_comando(const std::vector<std::string>& argomenti, std::ostream& uscita,
                         std::ostream& errori) {
-  return riga_comando().esegui(argomenti, uscita, errori);
+  riga_comando r;
+  const int stato = r.esegui(argomenti, uscita, errori);
+  // The language server writes on a channel of its own and tells an editor
+  // that went away by its own status.
+  return r.serve_editor() ? stato : con_uscite_verificate(stato, uscita, errori);
 }
 
 }  // namespace compattatore

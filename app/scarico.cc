@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -69,15 +71,65 @@ class colonne_celle {
   std::map<std::pair<std::string, int>, std::string> memoria_;
 };
 
-// One CSV field: quoted when it holds a separator, a quote or a line end.
-std::string campo_csv(const std::string& t) {
-  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+// A text as a terminal may show it: a control character, in its byte or
+// as the UTF-8 of U+0080 to U+009F (the code page's undefined bytes come
+// out as those), is written as \xHH or \u00HH, and so is a backslash, so
+// that every text reads back unambiguously and none acts on the terminal.
+std::string senza_controlli(const std::string& t) {
+  static constexpr char cifre[] = "0123456789abcdef";
+  std::string r;
+  r.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    const bool c1 = b == 0xc2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(t[i + 1]) <= 0x9f;
+    if (c1) {
+      const auto c = static_cast<unsigned char>(t[++i]);
+      r += std::string("\\u00") + cifre[c >> 4] + cifre[c & 0xf];
+    } else if (b < 0x20 || b == 0x7f) {
+      r += std::string("\\x") + cifre[b >> 4] + cifre[b & 0xf];
+    } else if (b == '\\') {
+      r += "\\\\";
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
+// One CSV field: control characters escaped, quoted when it holds a
+// separator or a quote.
+std::string campo_csv(const std::string& testo) {
+  const std::string t = senza_controlli(testo);
+  if (t.find_first_of(",\"") == std::string::npos) return t;
   std::string q = "\"";
   for (char c : t) {
     if (c == '"') q += '"';
     q += c;
   }
   return q + "\"";
+}
+
+// JSON as the library writes it escapes the control bytes below 0x20 but
+// leaves DEL and U+0080 to U+009F as they are; those, found only inside
+// strings, are escaped here too.
+std::string json_mostrabile(const std::string& testo) {
+  static constexpr char cifre[] = "0123456789abcdef";
+  std::string r;
+  r.reserve(testo.size());
+  for (std::size_t i = 0; i < testo.size(); ++i) {
+    const auto b = static_cast<unsigned char>(testo[i]);
+    const bool c1 = b == 0xc2 && i + 1 < testo.size() &&
+                    static_cast<unsigned char>(testo[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(testo[i + 1]) <= 0x9f;
+    if (c1 || b == 0x7f) {
+      const auto c = c1 ? static_cast<unsigned char>(testo[++i]) : b;
+      r += std::string("\\u00") + cifre[c >> 4] + cifre[c & 0xf];
+    } else {
+      r += testo[i];
+    }
+  }
+  return r;
 }
 
 // The shortest text that reads back as the same double.
@@ -160,41 +212,45 @@ std::string intestazione_csv(const json& oggetto) {
   return r + "\n";
 }
 
-// A JSON document written record by record, one record per line: a track
-// plan of a million metres would take hundreds of megabytes as one tree.
+// A JSON document written record by record, one record per line, as it
+// goes: a track plan of a million metres would take hundreds of megabytes
+// as one tree or one text.
 class documento_json {
  public:
-  documento_json(const std::string& file, const char* tipo, const char* elenco) {
+  documento_json(std::ostream& uscita, const std::string& file, const char* tipo,
+                 const char* elenco)
+      : uscita_(uscita) {
     // A file name need not be UTF-8: bytes that are not are shown as U+FFFD.
-    testo_ = "{\n  \"file\": " + json(file).dump(-1, ' ', false, json::error_handler_t::replace) +
-             ",\n  \"kind\": " + json(tipo).dump() + ",\n  \"" + elenco + "\": [";
+    uscita_ << "{\n  \"file\": "
+            << json_mostrabile(json(file).dump(-1, ' ', false, json::error_handler_t::replace))
+            << ",\n  \"kind\": " << json(tipo).dump() << ",\n  \"" << elenco << "\": [";
   }
   void aggiungi(const json& record) {
-    testo_ += primo_ ? "\n    " : ",\n    ";
-    testo_ += record.dump();
+    uscita_ << (primo_ ? "\n    " : ",\n    ") << json_mostrabile(record.dump());
     primo_ = false;
   }
-  std::string chiudi() { return testo_ + (primo_ ? "]\n}\n" : "\n  ]\n}\n"); }
+  void chiudi() { uscita_ << (primo_ ? "]\n}\n" : "\n  ]\n}\n"); }
 
  private:
-  std::string testo_;
+  std::ostream& uscita_;
   bool primo_ = true;
 };
 
 }  // namespace
 
-std::string scarica(const descrizione_file_dati& file, std::string_view nome_file,
-                    std::string_view byte, formato_scarico formato) {
+void scarica(const descrizione_file_dati& file, std::string_view nome_file, std::string_view byte,
+             formato_scarico formato, std::ostream& uscita) {
   const std::string nome = std::filesystem::path(std::string(nome_file)).filename().string();
   switch (file.tipo) {
     case tipo_file_dati::percorso: {
       const std::vector<cella> celle = decodifica_percorso(byte);
       if (formato == formato_scarico::csv) {
-        std::string t = intestazione_csv(cella_json(0, cella{}));
-        for (std::size_t i = 0; i < celle.size(); ++i) t += record_csv(cella_json(i, celle[i]));
-        return t;
+        uscita << intestazione_csv(cella_json(0, cella{}));
+        for (std::size_t i = 0; i < celle.size(); ++i)
+          uscita << record_csv(cella_json(i, celle[i]));
+        return;
       }
-      documento_json d(nome, file.nome, file.record);
+      documento_json d(uscita, nome, file.nome, file.record);
       colonne_celle colonne;
       for (std::size_t i = 0; i < celle.size(); ++i) {
         const int tipo = static_cast<int>(celle[i].tipo_cella);
@@ -206,11 +262,11 @@ std::string scarica(const descrizione_file_dati& file, std::string_view nome_fil
     case tipo_file_dati::voci: {
       const auto voci = decodifica_voci(byte);
       if (formato == formato_scarico::csv) {
-        std::string t = intestazione_csv(voce_json(0, voce{}));
-        for (int r = 0; r < numero_voci; ++r) t += record_csv(voce_json(r, voci[r]));
-        return t;
+        uscita << intestazione_csv(voce_json(0, voce{}));
+        for (int r = 0; r < numero_voci; ++r) uscita << record_csv(voce_json(r, voci[r]));
+        return;
       }
-      documento_json d(nome, file.nome, file.record);
+      documento_json d(uscita, nome, file.nome, file.record);
       for (int r = 0; r < numero_voci; ++r)
         d.aggiungi(con_colonne(voce_json(r, voci[r]), [&](const std::string& campo) {
           return colonne_di(parte_store::voce, campo, -1, ruolo_voce(r, voci[r]), r);
@@ -218,37 +274,41 @@ std::string scarica(const descrizione_file_dati& file, std::string_view nome_fil
       return d.chiudi();
     }
     case tipo_file_dati::tracciato: {
-      const profilo_tracciato p = decodifica_tracciato(byte);
-      if (formato == formato_scarico::csv) {
-        std::string t = "metre,x_tag,x,y_tag,y\n";
-        for (std::int32_t m = 0; m < p.metri(); ++m) {
-          const valore_profilo& x = p.at(m, coordinata_x);
-          const valore_profilo& y = p.at(m, coordinata_y);
-          t += std::to_string(m) + "," + nome_tag(x.tipo) + "," + valore_csv(x) + "," +
-               nome_tag(y.tipo) + "," + valore_csv(y) + "\n";
+      // The whole file is checked before the first metre is handed on: a
+      // file that does not decode prints nothing, as for the other files.
+      std::optional<documento_json> d;
+      visita_tracciato(byte, [&](std::int32_t m, const valore_profilo& x, const valore_profilo& y) {
+        if (formato == formato_scarico::csv) {
+          if (m == 0) uscita << "metre,x_tag,x,y_tag,y\n";
+          uscita << m << ',' << nome_tag(x.tipo) << ',' << valore_csv(x) << ',' << nome_tag(y.tipo)
+                 << ',' << valore_csv(y) << '\n';
+          return;
         }
-        return t;
-      }
-      documento_json d(nome, file.nome, file.record);
-      for (std::int32_t m = 0; m < p.metri(); ++m) {
-        const valore_profilo& x = p.at(m, coordinata_x);
-        const valore_profilo& y = p.at(m, coordinata_y);
-        d.aggiungi(json{{"metre", m},
-                        {"x", valore_json(x)},
-                        {"x_tag", nome_tag(x.tipo)},
-                        {"y", valore_json(y)},
-                        {"y_tag", nome_tag(y.tipo)}});
-      }
-      return d.chiudi();
+        if (!d) d.emplace(uscita, nome, file.nome, file.record);
+        d->aggiungi(json{{"metre", m},
+                         {"x", valore_json(x)},
+                         {"x_tag", nome_tag(x.tipo)},
+                         {"y", valore_json(y)},
+                         {"y_tag", nome_tag(y.tipo)}});
+      });
+      if (d) d->chiudi();
+      return;
     }
   }
   throw guasto_programma("a data file of no known kind");
 }
 
-std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {
+void scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato,
+             std::ostream& uscita) {
   const descrizione_file_dati* file = file_dati_di(nome_file);
   if (!file) throw errore_decodifica(0, "the name of a data file, " + modelli_nomi_file_dati());
-  return scarica(*file, nome_file, byte, formato);
+  scarica(*file, nome_file, byte, formato, uscita);
+}
+
+std::string scarica(std::string_view nome_file, std::string_view byte, formato_scarico formato) {
+  std::ostringstream uscita;
+  scarica(nome_file, byte, formato, uscita);
+  return uscita.str();
 }
 
 }  // namespace compattatore

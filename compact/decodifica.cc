@@ -54,6 +54,39 @@ bool tipo_noto(std::uint8_t codice) {
   return !nome_tipo_cella(codice).empty();
 }
 
+// One element of the track plan at the cursor: its type code, compared
+// whole (tipo_valore is held in a byte, and a code narrowed to it first
+// would take 258 for 2), then its value.
+valore_profilo leggi_elemento(lettore_byte& l, std::size_t indice) {
+  const std::size_t inizio = l.posizione();
+  const std::string n = "element " + std::to_string(indice);
+  const std::uint16_t tipo = l.u16("the type code of " + n);
+  if (tipo == codice_tipo(tipo_valore::intero16))
+    return {tipo_valore::intero16, static_cast<double>(l.i16("the 16-bit value of " + n))};
+  if (tipo == codice_tipo(tipo_valore::doppio))
+    return {tipo_valore::doppio, l.doppio("the double value of " + n)};
+  if (tipo != codice_tipo(tipo_valore::vuoto))
+    throw errore_decodifica(
+        inizio, "a type code 0, 2 or 5, found " + std::to_string(tipo) + " (" + n + ")");
+  return {};
+}
+
+// The metres of a track plan, every element checked.
+std::size_t metri_tracciato(std::string_view byte) {
+  lettore_byte l(byte);
+  std::size_t elementi = 0;
+  for (; !l.finito(); ++elementi) leggi_elemento(l, elementi);
+  if (elementi == 0)
+    throw errore_decodifica(0, "at least one metre of track plan, found an empty file");
+  if (elementi % 2 != 0)
+    throw errore_decodifica(
+        byte.size(), "one more element: the y values must be as many as the x values, found " +
+                         std::to_string(elementi) + " elements");
+  if (elementi / 2 > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    throw errore_decodifica(0, "fewer metres than a 32-bit count");
+  return elementi / 2;
+}
+
 }  // namespace
 
 errore_decodifica::errore_decodifica(std::size_t offset, const std::string& atteso)
@@ -169,39 +202,26 @@ std::array<voce, numero_voci> decodifica_voci(std::string_view byte) {
   return voci;
 }
 
-profilo_tracciato decodifica_tracciato(std::string_view byte) {
-  std::vector<valore_profilo> elementi;
-  lettore_byte l(byte);
-  while (!l.finito()) {
-    const std::size_t inizio = l.posizione();
-    const std::string n = "element " + std::to_string(elementi.size());
-    const std::uint16_t tipo = l.u16("the type code of " + n);
-    // The code is compared whole: tipo_valore is held in a byte, and a code
-    // narrowed to it first would take 258 for 2.
-    valore_profilo e;
-    if (tipo == codice_tipo(tipo_valore::intero16)) {
-      e = {tipo_valore::intero16, static_cast<double>(l.i16("the 16-bit value of " + n))};
-    } else if (tipo == codice_tipo(tipo_valore::doppio)) {
-      e = {tipo_valore::doppio, l.doppio("the double value of " + n)};
-    } else if (tipo != codice_tipo(tipo_valore::vuoto)) {
-      throw errore_decodifica(
-          inizio, "a type code 0, 2 or 5, found " + std::to_string(tipo) + " (" + n + ")");
-    }
-    elementi.push_back(e);
+void visita_tracciato(std::string_view byte, const metro_tracciato& metro) {
+  const std::size_t metri = metri_tracciato(byte);
+  // The x values fill the first half of the elements, the y values the
+  // second: one cursor walks each half.
+  lettore_byte x(byte), y(byte);
+  for (std::size_t k = 0; k < metri; ++k) leggi_elemento(y, k);
+  for (std::size_t m = 0; m < metri; ++m) {
+    const valore_profilo vx = leggi_elemento(x, m);
+    const valore_profilo vy = leggi_elemento(y, metri + m);
+    metro(static_cast<std::int32_t>(m), vx, vy);
   }
-  if (elementi.empty())
-    throw errore_decodifica(0, "at least one metre of track plan, found an empty file");
-  if (elementi.size() % 2 != 0)
-    throw errore_decodifica(
-        byte.size(), "one more element: the y values must be as many as the x values, found " +
-                         std::to_string(elementi.size()) + " elements");
-  const std::size_t metri = elementi.size() / 2;
-  if (metri > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-    throw errore_decodifica(0, "fewer metres than a 32-bit count");
+}
+
+profilo_tracciato decodifica_tracciato(std::string_view byte) {
   profilo_tracciato p;
-  p.crea(static_cast<std::int32_t>(metri - 1));
-  for (std::size_t k = 0; k < elementi.size(); ++k)
-    p.imposta(static_cast<std::int32_t>(k % metri), static_cast<int>(k / metri), elementi[k]);
+  p.crea(static_cast<std::int32_t>(metri_tracciato(byte) - 1));
+  visita_tracciato(byte, [&](std::int32_t m, const valore_profilo& x, const valore_profilo& y) {
+    p.imposta(m, coordinata_x, x);
+    p.imposta(m, coordinata_y, y);
+  });
   return p;
 }
 

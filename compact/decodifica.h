@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ std::vector<cella> decodifica_percorso(std::string_view byte);
 std::array<voce, numero_voci> decodifica_voci(std::string_view byte);
 // Track plan: tagged values of type 0, 2 or 5, as many y values as x values.
 profilo_tracciato decodifica_tracciato(std::string_view byte);
+// The track plan's metres one by one, checked as decodifica_tracciato
+// checks them, without holding the plan: a dump of a plan of any size
+// takes no more memory than its file.
+using metro_tracciato =
+    std::function<void(std::int32_t metro, const valore_profilo& x, const valore_profilo& y)>;
+void visita_tracciato(std::string_view byte, const metro_tracciato& metro);
 
 // The name of a cell type code ("segnale"), empty for a code never written.
 std::string_view nome_tipo_cella(std::uint8_t codice);

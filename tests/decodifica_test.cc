@@ -351,5 +351,31 @@ TEST(Scarico, TextsShownAsUtf8AndQuotedInCsv) {
   EXPECT_EQ(d["rows"][80]["testo"], "Citt\xc3\xa0, \"nuova\"");
 }
 
+// A text of a data file reaches the terminal as text: its control
+// characters are escaped in CSV, and in JSON as escapes that parse back to
+// the same text; so are those of a file name, U+0080 to U+009F included.
+TEST(Scarico, ControlCharactersNeverReachTheTerminal) {
+  scenario s = piccolo();
+  s.voci[80] = voce{};
+  s.voci[80].testo =
+      "A\x1b]0;T\x07"
+      "B\\C\x7f";
+  const std::string nome =
+      "x\xc2\x9b"
+      "2J_1.sim";
+  const std::string csv = scarica(nome, codifica_voci(s), formato_scarico::csv);
+  EXPECT_NE(csv.find(",A\\x1b]0;T\\x07B\\\\C\\x7f,"), std::string::npos) << csv;
+  const std::string json = scarica(nome, codifica_voci(s), formato_scarico::json);
+  for (const std::string& testo : {csv, json}) {
+    for (unsigned char c : testo) EXPECT_FALSE((c < 0x20 && c != '\n') || c == 0x7f) << +c;
+    EXPECT_EQ(testo.find("\xc2\x9b"), std::string::npos);
+  }
+  const auto d = nlohmann::json::parse(json);
+  EXPECT_EQ(d["rows"][80]["testo"],
+            "A\x1b]0;T\x07"
+            "B\\C\x7f");
+  EXPECT_EQ(d["file"], nome);
+}
+
 }  // namespace
 }  // namespace compattatore
