@@ -214,6 +214,9 @@ struct generatore {
     const std::int64_t l_r = uno_su(5) ? tra(0, 40) : tra(50, 3000);
     const bool con_avviso = x > 1500, marcatori = con_avviso && uno_su(2);
     std::vector<std::int64_t> celle{arrotonda(x / 50.0 + 1), arrotonda((x + l_r) / 50.0 + 1)};
+    // The completion's guards ahead of a start in cells 8 to 23 may fall in
+    // cell 1, which the stamp needs: the run would end in its fatal notice.
+    if (celle[0] >= 8 && celle[0] <= 23) return;
     if (con_avviso) celle.push_back(arrotonda((x - 1200) / 50.0 + 1));
     const std::int64_t t = arrotonda((x - 1200) / 50.0);
     if (marcatori)
