@@ -6,6 +6,7 @@
 #include "reader/gestori_righe.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"
+#include "reader/ricerca_generale.h"
 #include "reader/testo_mostrabile.h"
 #include "store/stato.h"
 
@@ -118,13 +119,7 @@ bool leggi_linea(lettura& l) {
   contesto_lettura& c = l.apri(l.linea);
 
   // Everything before "[generale]" is preamble. An empty script has none.
-  bool trovato = false;
-  while (!trovato && !c.campi.fine()) {
-    const std::string& riga = c.leggi_parola();
-    if (c.campi.fine()) break;
-    trovato = contiene_senza_caso(riga, "[generale]");
-  }
-  if (!trovato) {
+  if (!cerca_generale(c.campi, [&]() -> const std::string& { return c.leggi_parola(); })) {
     l.ferma_linea(stato_generale_mancante);
     return false;
   }
@@ -174,8 +169,10 @@ void leggi_treno(lettura& l) {
   contesto_lettura& c = l.apri(l.treno);
   c.voce_cartello = l.voce_cartello;
 
-  bool trovato = false;
-  while (!trovato && !c.campi.fine()) trovato = contiene_senza_caso(c.leggi_parola(), "[generale]");
+  // A "[generale]" that is the script's last field opens no rows: it and a
+  // script without one both go straight to the end of the train.
+  const bool trovato =
+      cerca_generale(c.campi, [&]() -> const std::string& { return c.leggi_parola(); });
   if (trovato && leggi_righe_treno(c) == seguito::fine_lettura) return;
   completa_treno(c);
   controlla_progressive(l);

@@ -20,6 +20,11 @@ TEST(DocumentiLsp, AScriptIsToldByItsNameOrByItsRows) {
       {"a.txt", "[generale]\r\nLunghezza  del percorso, 5000\r\n", tipo_copione::linea},
       {"a.txt", "[generale]\r\n-lunghezza percorso, 5000\r\n", tipo_copione::sconosciuto},
       {"a.txt", "lunghezza percorso, 5000\r\n[generale]\r\n", tipo_copione::sconosciuto},
+      // "[generale]" opens the section in whichever field of its line the
+      // reader finds it.
+      {"a.txt", "prima, [generale]\r\nlunghezza percorso, 5000\r\n", tipo_copione::linea},
+      {"a.txt", "prima, [generale]\r\nstazione, 0, 8, 300, 0,0,0, 1,1,0,4,1,1, 1, 6,39,0, A\r\n",
+       tipo_copione::treno},
       {"a.txt", "[generale]\r\nstazione, 0, 8, 300, 0,0,0, 1,1,0,4,1,1, 1, 6,39,0, A\r\n",
        tipo_copione::treno},
       {"a.txt", "[generale]\r\n[fine]\r\n", tipo_copione::sconosciuto},

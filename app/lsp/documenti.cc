@@ -7,6 +7,7 @@
 #include "files/nomi_file.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"
+#include "reader/ricerca_generale.h"
 #include "reader/righe_testo.h"
 
 namespace compattatore::lsp {
@@ -64,13 +65,13 @@ std::string cartella_di(const std::string& percorso) {
 tipo_copione dal_contenuto(const std::string& testo) {
   // The track-length row, matched as the reader matches it.
   const tipo_riga& lunghezza = *lingua_linea().tipo("lunghezza percorso");
-  bool generale = false, treno = false;
-  for (const riga_testo& r : dividi_righe(testo)) {
-    const std::string parola(campi_di(r.testo, nullptr).front().testo);
-    if (!generale) {
-      generale = contiene_senza_caso(parola, "[generale]");
-      continue;
-    }
+  // Only the lines after the one the reader opens the general section on.
+  const std::optional<campo_generale> apertura = trova_generale(testo);
+  if (!apertura) return tipo_copione::sconosciuto;
+  const std::vector<riga_testo> righe = dividi_righe(testo);
+  bool treno = false;
+  for (std::size_t n = static_cast<std::size_t>(apertura->luogo.riga); n < righe.size(); ++n) {
+    const std::string parola(campi_di(righe[n].testo, nullptr).front().testo);
     if (campo_disattivato(parola)) continue;
     if (lunghezza.corrisponde(parola)) return tipo_copione::linea;
     treno = treno || (!lingua_treno().corrispondenti(parola).empty() &&

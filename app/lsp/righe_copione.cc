@@ -1,6 +1,9 @@
 #include "app/lsp/righe_copione.h"
 
+#include <optional>
+
 #include "reader/parole_chiave.h"
+#include "reader/ricerca_generale.h"
 #include "reader/righe_testo.h"
 
 namespace compattatore::lsp {
@@ -8,6 +11,17 @@ namespace {
 
 bool spazio(char c) {
   return c == ' ' || c == '\t';
+}
+
+// The field of its line that holds "[generale]": the header of the
+// general section, whatever stands before it.
+campo_riga campo_che_apre(std::string_view riga, const campo_generale& apertura) {
+  const std::size_t inizio = static_cast<std::size_t>(apertura.luogo.colonna - 1);
+  const std::size_t fine = inizio + apertura.lunghezza;
+  std::size_t dopo = fine;
+  while (dopo < riga.size() && spazio(riga[dopo])) ++dopo;
+  return {inizio, fine, riga.substr(inizio, apertura.lunghezza),
+          dopo < riga.size() && riga[dopo] == ','};
 }
 
 }  // namespace
@@ -51,22 +65,32 @@ int campo_in(const std::vector<campo_riga>& campi, std::string_view riga, std::s
 std::vector<riga_copione> righe_copione(std::string_view testo, const lingua_copione& lingua) {
   std::vector<riga_copione> righe;
   const bool linea = lingua.tipi_di(fase_lettura::generale).size() > 0;
+  // The general section opens where the reader's own search finds it, in
+  // whichever field of its line; everything above it is preamble.
+  const std::optional<campo_generale> apertura = trova_generale(testo);
+  const std::size_t riga_generale =
+      apertura ? static_cast<std::size_t>(apertura->luogo.riga - 1) : std::string_view::npos;
   bool generale = false;
   fase_lettura fase = linea ? fase_lettura::generale : fase_lettura::treno;
   const sezione* in_sezione = nullptr;
-  for (const riga_testo& r : dividi_righe(testo)) {
-    riga_copione riga{r.testo, campi_di(r.testo, nullptr), in_sezione, false, nullptr};
+  const std::vector<riga_testo> testo_righe = dividi_righe(testo);
+  for (std::size_t n = 0; n < testo_righe.size(); ++n) {
+    const std::string_view testo_riga = testo_righe[n].testo;
+    riga_copione riga{testo_riga, campi_di(testo_riga, nullptr), in_sezione, false, nullptr};
     const std::string parola(riga.campi.front().testo);
-    if (chiude_sezione(parola)) {
+    if (n == riga_generale) {
+      riga.campi = {campo_che_apre(testo_riga, *apertura)};
+      riga.intestazione = generale = true;
+      in_sezione = riga.in_sezione = lingua.sezione_di("[generale]");
+    } else if (chiude_sezione(parola)) {
       riga.intestazione = true;
       if (generale && linea) fase = fase_lettura::elementi;
-      generale = generale || contiene_senza_caso(parola, "[generale]");
       in_sezione = riga.in_sezione = lingua.sezione_di(parola);
     } else if (generale && !parola.empty() && !campo_disattivato(parola)) {
       const auto tipi = lingua.corrispondenti(parola, true, fase);
       if (tipi.size() == 1) {
         riga.tipo = tipi.front();
-        riga.campi = campi_di(r.testo, riga.tipo);
+        riga.campi = campi_di(testo_riga, riga.tipo);
       }
     }
     righe.push_back(std::move(riga));

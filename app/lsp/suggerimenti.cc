@@ -1,6 +1,7 @@
 #include "app/lsp/suggerimenti.h"
 
 #include "app/lsp/righe_copione.h"
+#include "reader/classi_curva.h"
 
 namespace compattatore::lsp {
 namespace {
@@ -18,10 +19,23 @@ std::string senza_segni(std::string t) {
   return esito;
 }
 
+// The keyword a row's snippet begins with. A curve's keyword carries its
+// side and its class ("curvas4"): without a class digit the reader refuses
+// the row, so both are choices to pick from, the classes as the reader
+// tests them.
+std::string parola_frammento(const tipo_riga& t, int& n) {
+  if (std::string_view(t.parola) != "curva") return t.parola;
+  std::string classi;
+  for (const classe_curva& c : classi_curva)
+    classi += (classi.empty() ? "" : ",") + std::string(c.cifra);
+  const std::string lato = "${" + std::to_string(++n) + "|s,d|}";
+  return t.parola + lato + "${" + std::to_string(++n) + "|" + classi + "|}";
+}
+
 nlohmann::json riga(const tipo_riga& t) {
-  std::string frammento = t.parola;
-  std::string sommario = t.parola;
   int n = 0;
+  std::string frammento = parola_frammento(t, n);
+  std::string sommario = t.parola;
   for (const colonna& c : t.colonne) {
     frammento += ", ${" + std::to_string(++n) + ":" + senza_segni(c.nome) + "}";
     sommario += ", " + std::string(c.nome);

@@ -1,0 +1,16 @@
+#include "reader/ricerca_generale.h"
+
+namespace compattatore {
+
+std::optional<campo_generale> trova_generale(std::string_view testo) {
+  lettore_campi campi{std::string(testo)};
+  std::string campo;
+  const bool trovato = cerca_generale(campi, [&]() -> const std::string& {
+    campo = campi.leggi_testo();
+    return campo;
+  });
+  if (!trovato) return std::nullopt;
+  return campo_generale{campi.luogo(), campo.size()};
+}
+
+}  // namespace compattatore
