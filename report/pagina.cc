@@ -576,9 +576,12 @@ class disegno {
 
   std::string pannello_velocita(double y) const {
     std::string t = titolo(y, "Speed", "km/h");
-    const double massimo = std::ceil(std::max(20.0, velocita_massima()) / 20) * 20;
+    // Lines every 20 km/h, every 40 above 100; the top of the scale is one
+    // of them, so that the marks drawn near it have a labelled line above.
+    const double passo = std::max(20.0, velocita_massima()) > 100 ? 40 : 20;
+    const double massimo = std::ceil(std::max(20.0, velocita_massima()) / passo) * passo;
     const scala_verticale sv{y + 34, y + altezza_velocita, massimo};
-    for (double v = 0; v <= massimo; v += massimo > 100 ? 40 : 20)
+    for (double v = 0; v <= massimo; v += passo)
       t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(sv.py(v)) + "\" x2=\"" +
            n1(x(estensione_)) + "\" y2=\"" + n1(sv.py(v)) + "\"/><text class=\"scale\" x=\"" +
            n1(margine_sinistro - 4) + "\" y=\"" + n1(sv.py(v) + 4) + "\" text-anchor=\"end\">" +
