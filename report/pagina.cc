@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "report/curve_piano.h"
+#include "report/legenda.h"
+#include "report/tavola_indicatori.h"
+#include "report/tratti_celle.h"
 #include "store/windows1252.h"
 
 namespace compattatore {
@@ -78,6 +82,15 @@ std::string orario(std::int64_t secondi) {
   std::snprintf(b, sizeof b, "%02lld:%02lld:%02lld", static_cast<long long>(secondi / 3600),
                 static_cast<long long>(secondi / 60 % 60), static_cast<long long>(secondi % 60));
   return b;
+}
+
+// Where a cell begins, as the rows of the stretch values give it.
+double metro_cella(std::size_t cella) {
+  return static_cast<double>(cella) * metri_per_cella;
+}
+
+std::string metri_di(std::size_t cella) {
+  return std::to_string(cella * static_cast<std::size_t>(metri_per_cella));
 }
 
 // Objects stand in the cell p / 50 + 1 (abatements in p / 50): their place
@@ -347,6 +360,21 @@ class disegno {
     return t + "</g>\n";
   }
 
+  // Each curve over the plan, thinned as the plan is, with its row's terms.
+  std::string curve_sul_piano(const vista_piano& v, std::int32_t ultimo, std::size_t passo) const {
+    std::string t = "<g class=\"curves\">";
+    const auto salto = static_cast<std::int32_t>(passo);
+    for (const curva_piano& c : curve_piano(s_.profilo, ultimo)) {
+      t += "<path d=\"M" + n1(v.px(c.da)) + " " + n1(v.py(c.da));
+      for (std::int32_t m = c.da + salto; m < c.a; m += salto)
+        t += "L" + n1(v.px(m)) + " " + n1(v.py(m));
+      t += "L" + n1(v.px(c.a)) + " " + n1(v.py(c.a)) + "\"><title>curve " +
+           (c.sinistra ? "left" : "right") + ", class " + std::to_string(c.classe) + ", from " +
+           std::to_string(c.da) + " to " + std::to_string(c.a) + " m</title></path>";
+    }
+    return t + "</g>\n";
+  }
+
   std::string pannello_piano(double y, double& altezza) const {
     const profilo_tracciato& p = s_.profilo;
     std::int32_t ultimo = p.metri() - 1;
@@ -366,7 +394,7 @@ class disegno {
     t += "<path class=\"plan\" d=\"";
     for (std::size_t k = 0; k < metri.size(); ++k)
       t += (k ? "L" : "M") + n1(v.px(metri[k])) + " " + n1(v.py(metri[k]));
-    t += "\"/>\n" + tacche_piano(v, ultimo);
+    t += "\"/>\n" + curve_sul_piano(v, ultimo, passo) + tacche_piano(v, ultimo);
     for (const stazione_pagina& st : stazioni_) {
       const std::int32_t m = st.v->valore_c;
       if (m < 0 || m > ultimo) continue;
@@ -420,6 +448,15 @@ class disegno {
     t += "<path class=\"profile-fill\" d=\"" + linea + "L" + n1(fine) + " " + n1(basso) + "L" +
          n1(x(0)) + " " + n1(basso) + "Z\"/>\n";
     t += "<path class=\"profile\" d=\"" + linea + "\"/>\n";
+    // A hover over each stretch of one gradient: its heights change along a
+    // straight line, so its two ends draw it.
+    t += "<g class=\"gradients\">";
+    for (const tratto_celle& r : tratti_celle(s_.percorso, celle_attributi_, &cella::pendenza))
+      t += "<path d=\"M" + n1(x(metro_cella(r.da))) + " " + n1(py(altezze[r.da])) + "L" +
+           n1(x(metro_cella(r.a))) + " " + n1(py(altezze[r.a])) + "\"><title>gradient " +
+           std::to_string(static_cast<int>(r.valore) - 100) + " \u2030 from " + metri_di(r.da) +
+           " to " + metri_di(r.a) + " m</title></path>";
+    t += "</g>\n";
     t += "<text class=\"scale\" x=\"" + n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) +
          "\" text-anchor=\"end\">" + n1(hmax) + "</text><text class=\"scale\" x=\"" +
          n1(margine_sinistro - 4) + "\" y=\"" + n1(basso) + "\" text-anchor=\"end\">" + n1(hmin) +
@@ -427,10 +464,14 @@ class disegno {
     return t;
   }
 
-  // The vertical scale of a panel: 0 at `basso`, `massimo` at `alto`.
+  // The vertical scale of a panel: 0 at `basso`, `massimo` at `alto`. A
+  // value outside is drawn at the nearer edge, so that no mark leaves its
+  // panel; its hover still tells the value.
   struct scala_verticale {
     double alto, basso, massimo;
-    double py(double v) const { return basso - v / massimo * (basso - alto); }
+    double py(double v) const {
+      return basso - std::clamp(v, 0.0, massimo) / massimo * (basso - alto);
+    }
   };
 
   // A step line of one byte field over the cells that carry stretch values.
@@ -451,6 +492,31 @@ class disegno {
     for (std::size_t i = 0; i < celle_attributi_; ++i)
       m = std::max(m, s_.percorso[i].*campo * fattore);
     return m;
+  }
+
+  // Every speed the speed panel draws at its height: the limits, the
+  // slowdowns and the abatements with a value, the completion's own at
+  // 180 km/h above any usual limit.
+  double velocita_massima() const {
+    double m = massimo_campo(&cella::velocita_limite, 5);
+    for (const cella& c : s_.percorso)
+      if (c.tipo_cella == tipo_oggetto::inizio_rallentamento ||
+          c.tipo_cella == tipo_oggetto::abbattimento)
+        m = std::max(m, static_cast<double>(c.valore1));
+    return m;
+  }
+
+  // A hover over each stretch of one speed limit, along its step of the line.
+  std::string suggerimenti_limiti(const scala_verticale& sv) const {
+    std::string t = "<g class=\"limits\">";
+    for (const tratto_celle& r :
+         tratti_celle(s_.percorso, celle_attributi_, &cella::velocita_limite)) {
+      const double v = r.valore * 5.0;
+      t += "<path d=\"M" + n1(x(metro_cella(r.da))) + " " + n1(sv.py(v)) + "H" +
+           n1(x(metro_cella(r.a))) + "\"><title>speed limit " + std::to_string(r.valore * 5) +
+           " km/h from " + metri_di(r.da) + " to " + metri_di(r.a) + " m</title></path>";
+    }
+    return t + "</g>\n";
   }
 
   // Slowdowns, from each start cell to the next end cell at their speed, and
@@ -491,9 +557,8 @@ class disegno {
       if (c.tipo_cella == tipo_oggetto::indicatore_velocita) {
         const double xp = x(metro_oggetto(i));
         t += "<g class=\"board\"><title>speed-indicator board at about " + km(metro_oggetto(i)) +
-             " km: values " + std::to_string(c.valore1) + " " + std::to_string(c.valore2) + " " +
-             std::to_string(c.valore3) + " " + std::to_string(c.valore4) + "</title><rect x=\"" +
-             n1(xp - 3) + "\" y=\"" + n1(y + 2) + "\" width=\"6\" height=\"9\"/></g>\n";
+             " km: " + testo_tavola(c) + "</title><rect x=\"" + n1(xp - 3) + "\" y=\"" + n1(y + 2) +
+             "\" width=\"6\" height=\"9\"/></g>\n";
       } else if (c.tipo_cella == tipo_oggetto::abbattimento ||
                  c.tipo_cella == tipo_oggetto::abbattimento_senza_valore) {
         const double m = static_cast<double>(i) * metri_per_cella;
@@ -511,16 +576,19 @@ class disegno {
 
   std::string pannello_velocita(double y) const {
     std::string t = titolo(y, "Speed", "km/h");
-    const double massimo =
-        std::ceil(std::max(20.0, massimo_campo(&cella::velocita_limite, 5)) / 20) * 20;
+    // Lines every 20 km/h, every 40 above 100; the top of the scale is one
+    // of them, so that the marks drawn near it have a labelled line above.
+    const double passo = std::max(20.0, velocita_massima()) > 100 ? 40 : 20;
+    const double massimo = std::ceil(std::max(20.0, velocita_massima()) / passo) * passo;
     const scala_verticale sv{y + 34, y + altezza_velocita, massimo};
-    for (double v = 0; v <= massimo; v += massimo > 100 ? 40 : 20)
+    for (double v = 0; v <= massimo; v += passo)
       t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(sv.py(v)) + "\" x2=\"" +
            n1(x(estensione_)) + "\" y2=\"" + n1(sv.py(v)) + "\"/><text class=\"scale\" x=\"" +
            n1(margine_sinistro - 4) + "\" y=\"" + n1(sv.py(v) + 4) + "\" text-anchor=\"end\">" +
            std::to_string(static_cast<int>(v)) + "</text>";
     t += "\n" + rallentamenti(y, sv);
     t += gradini(&cella::velocita_limite, 5, sv, "speed");
+    t += suggerimenti_limiti(sv);
     return t + tavole_e_abbattimenti(y, sv);
   }
 
@@ -588,9 +656,11 @@ svg text { fill: #1d2733; }
 .abatement path { stroke: #c9302c; }
 .abatement circle { fill: #c9302c; }
 .adhesion { fill: none; stroke: #7a3fa0; stroke-width: 1.5; }
+.curves path { fill: none; stroke: #11a0b8; stroke-width: 3.5; stroke-linecap: round; }
+.gradients path, .limits path { fill: none; stroke: transparent; stroke-width: 9; pointer-events: stroke; }
 .legend { color: #4a5868; font-size: 12px; }
-.legend span { margin-right: 14px; white-space: nowrap; }
-.sw { display: inline-block; width: 12px; height: 10px; margin-right: 4px; vertical-align: -1px; }
+.legend span { margin-right: 14px; white-space: nowrap; line-height: 1.9; }
+.legend .key { display: inline-block; margin-right: 4px; vertical-align: -1px; }
 table.timetable { border-collapse: collapse; background: #fff; font-size: 13px; }
 .timetable th, .timetable td { border: 1px solid #dde2e8; padding: 3px 8px; text-align: right; }
 .timetable th { background: #eef1f4; }
@@ -636,18 +706,7 @@ std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche, 
          "</h2>\n<pre>" + html(diagnostiche) + "</pre>\n</section>\n";
   if (!d) return t + "</body>\n</html>\n";
   t += "<div class=\"chart\">\n" + d->svg() + "</div>\n";
-  t += "<section class=\"legend\">"
-       "<span><i class=\"sw\" style=\"background:#2a4a73\"></i>station (filled: stops, hollow: "
-       "passes; bar: station area)</span>"
-       "<span><i class=\"sw\" style=\"background:#c9302c\"></i>signal (stored codes)</span>"
-       "<span><i class=\"sw\" style=\"background:#efe7d6\"></i>mountain stretch</span>"
-       "<span><i class=\"sw\" style=\"background:#1f7a3a\"></i>speed limit</span>"
-       "<span><i class=\"sw\" style=\"background:#f0a030\"></i>slowdown / warning board</span>"
-       "<span><i class=\"sw\" style=\"background:#2a6fb0\"></i>speed-indicator board</span>"
-       "<span><i class=\"sw\" style=\"background:#c9302c\"></i>abatement</span>"
-       "<span><i class=\"sw\" style=\"background:#7a3fa0\"></i>adhesion</span>"
-       "<br>Heights are integrated from the gradients read as per mille. Hover a marker for its "
-       "values.</section>\n";
+  t += legenda_pagina();
   t += "<section>\n<h2>Timetable</h2>\n" + d->tabella_orario() + "</section>\n</body>\n</html>\n";
   return t;
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/compattazione.h"
 #include "app/testo_verifica.h"
@@ -38,6 +40,81 @@ scenario compattato(const std::string& linea, const std::string& treno) {
   s.nome_linea = "Linea";
   s.numero_treno = "7";
   compatta(s, 1, {"line.txt", linea}, {"train.txt", treno});
+  return s;
+}
+
+// The y of a panel's title: the panel begins 12 pixels above it.
+double cima_pannello(const std::string& pagina, const std::string& titolo) {
+  std::smatch m;
+  const std::regex r("<text class=\"panel-title\" x=\"8\" y=\"([0-9.]+)\">" + titolo + "</text>");
+  if (!std::regex_search(pagina, m, r)) return -1;
+  return std::stod(m[1]) - 12;
+}
+
+// The y of a speed on the speed panel's scale, from the labels of 0 and of
+// the top of the scale, which stand 4 pixels below their grid lines.
+struct scala_letta {
+  double y0, ymax, massimo;
+  double y(double v) const { return y0 - v / massimo * (y0 - ymax); }
+};
+
+scala_letta scala_velocita(const std::string& pagina, double cima, double fondo) {
+  const std::regex r(
+      "<text class=\"scale\" x=\"[0-9.]+\" y=\"([0-9.]+)\" "
+      "text-anchor=\"end\">([0-9]+)</text>");
+  scala_letta s{-1, -1, 0};
+  for (auto it = std::sregex_iterator(pagina.begin(), pagina.end(), r);
+       it != std::sregex_iterator(); ++it) {
+    const double y = std::stod((*it)[1]) - 4;
+    const double v = std::stod((*it)[2]);
+    if (y < cima || y > fondo) continue;
+    if (v == 0) s.y0 = y;
+    if (v > s.massimo) {
+      s.massimo = v;
+      s.ymax = y;
+    }
+  }
+  return s;
+}
+
+// The chart's marks: every class in the drawing, less those of its frame and
+// of the parts of a mark.
+std::set<std::string> classi_disegno(const std::string& pagina) {
+  static const std::set<std::string> cornice = {
+      "panel-title", "unit", "scale",  "note", "grid", "hgrid", "axis", "lane",
+      "plan-ticks",  "head", "leader", "area", "name", "time",  "stop", "pass"};
+  const std::size_t inizio = pagina.find("<svg"), fine = pagina.find("</svg>");
+  const std::string svg = pagina.substr(inizio, fine - inizio);
+  const std::regex r("class=\"([^\"]+)\"");
+  std::set<std::string> classi;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), r); it != std::sregex_iterator();
+       ++it) {
+    std::istringstream parole((*it)[1].str());
+    for (std::string c; parole >> c;)
+      if (!cornice.count(c)) classi.insert(c);
+  }
+  return classi;
+}
+
+std::set<std::string> segni_legenda(const std::string& pagina) {
+  const std::regex r("<span data-mark=\"([^\"]+)\">");
+  std::set<std::string> segni;
+  for (auto it = std::sregex_iterator(pagina.begin(), pagina.end(), r);
+       it != std::sregex_iterator(); ++it) {
+    std::istringstream parole((*it)[1].str());
+    for (std::string c; parole >> c;) segni.insert(c);
+  }
+  return segni;
+}
+
+scenario incorporato_con(const std::string& linea_in_piu, const std::string& treno_in_piu) {
+  std::string linea = righe_linea().testo(), treno = righe_treno().testo();
+  linea.insert(linea.rfind("[fine]"), linea_in_piu);
+  treno.insert(treno.rfind("[fine]"), treno_in_piu);
+  scenario s;
+  s.nome_linea = nome_linea_incorporato;
+  s.numero_treno = numero_treno_incorporato;
+  compatta(s, 1, {"l.txt", linea}, {"t.txt", treno});
   return s;
 }
 
@@ -95,6 +172,101 @@ TEST(Pagina, SlowdownsAbatementsBoardsAndDiagnostics) {
   EXPECT_NE(p.find("abatement at 40.000 km, 60 km/h"), std::string::npos);
   EXPECT_NE(p.find("abatement at 41.000 km, no value"), std::string::npos);
   EXPECT_EQ(conta(p, "<g class=\"board\""), 1u);
+}
+
+// The completion puts abatements of 180 km/h ahead of a slowdown, above any
+// limit of the line: the speed scale reaches them, and every abatement with
+// a value stands in the speed panel at its speed.
+TEST(Pagina, AbatementsStandInTheSpeedPanelAtTheirSpeed) {
+  const scenario s =
+      incorporato_con("", "rallentamento, 20000, 30, 500, 1, 1, 0\r\nabbattimento, 45000, 90\r\n");
+  ASSERT_EQ(s.codice_errore, 0);
+  const std::string p = pagina_rapporto(s, "");
+  const double cima = cima_pannello(p, "Speed"), fondo = cima_pannello(p, "Adhesion");
+  ASSERT_GT(cima, 0);
+  ASSERT_GT(fondo, cima);
+  const scala_letta scala = scala_velocita(p, cima, fondo);
+  ASSERT_GT(scala.massimo, 0);
+  const std::regex r(
+      "<g class=\"abatement\"><title>abatement at [0-9.]+ km, ([0-9]+) km/h</title>"
+      "<path [^>]*/><circle cx=\"[0-9.]+\" cy=\"([0-9.]+)\"");
+  std::set<int> velocita;
+  for (auto it = std::sregex_iterator(p.begin(), p.end(), r); it != std::sregex_iterator(); ++it) {
+    const int v = std::stoi((*it)[1]);
+    const double cy = std::stod((*it)[2]);
+    velocita.insert(v);
+    EXPECT_GT(cy, cima) << v << " km/h";
+    EXPECT_LT(cy, fondo) << v << " km/h";
+    EXPECT_NEAR(cy, scala.y(v), 0.11) << v << " km/h";
+  }
+  EXPECT_EQ(velocita, (std::set<int>{90, 180}));
+}
+
+TEST(Pagina, EveryMarkDrawnHasALegendEntry) {
+  const scenario s = incorporato_con("cartello indicatore, 30000, BIVIO\r\n",
+                                     "rallentamento, 20000, 30, 500, 1, 1, 0\r\n"
+                                     "abbattimento, 45000, 90\r\n");
+  ASSERT_EQ(s.codice_errore, 0);
+  const std::string p = pagina_rapporto(s, "");
+  const std::set<std::string> segni = segni_legenda(p);
+  // Signs are drawn as small grey squares among the signals.
+  EXPECT_EQ(conta(p, "<g class=\"sign\">"), 1u);
+  EXPECT_EQ(segni.count("sign"), 1u);
+  const std::set<std::string> disegnati = classi_disegno(p);
+  EXPECT_GE(disegnati.size(), 15u);
+  for (const std::string& c : disegnati) EXPECT_EQ(segni.count(c), 1u) << c;
+}
+
+// Each board's three speeds a side, in km/h as its row gave them.
+TEST(Pagina, BoardHoverTellsItsRowInKmH) {
+  const struct {
+    const char* riga;
+    const char* suggerimento;
+  } casi[] = {
+      {"indicatori_vmax, 500, 90, 95, 95, 0, , , , 0",
+       "at about 0.500 km: left 90, 95, 95 km/h; right 0, 0, 0 km/h; stripes 0 and 0"},
+      {"indicatori_vmax, 1500, 95, 105, 105, 2, 95, 105, 105, 3",
+       "at about 1.500 km: left 95, 105, 105 km/h; right 95, 105, 105 km/h; stripes 2 and 3"},
+      {"indicatori_vmax, 2500, 60, 80, 93, 1, 55, 90, 95, 0",
+       "at about 2.500 km: left 60, 80, 93 km/h; right 55, 90, 95 km/h; stripes 1 and 0"},
+      {"indicatori_vmax, 3500, 0, 0, 100, 0, 5, 0, 100, 9",
+       "at about 3.500 km: left 0, 0, 100 km/h; right 5, 0, 100 km/h; stripes 0 and 9"},
+  };
+  std::string elementi;
+  for (const auto& c : casi) elementi += std::string(c.riga) + "\r\n";
+  const scenario s = compattato(copione_linea(elementi), copione_treno("velocita, 0, 100\r\n"));
+  ASSERT_EQ(s.codice_errore, 0);
+  const std::string p = pagina_rapporto(s, "");
+  EXPECT_EQ(conta(p, "<g class=\"board\">"), std::size(casi));
+  for (const auto& c : casi)
+    EXPECT_NE(p.find(std::string("<title>speed-indicator board ") + c.suggerimento + "</title>"),
+              std::string::npos)
+        << c.riga;
+}
+
+// Gradients, curves and speed limits are told in their rows' terms.
+TEST(Pagina, StretchesHaveHoversInTheirRowsTerms) {
+  const scenario s = compattato(copione_linea("pendenza, 1000, -13\r\npendenza, 3000, 4\r\n"
+                                              "curvas3, 1000, 500\r\ncurvad5, 2000, 200\r\n"
+                                              "curva6, 2200, 50\r\n"),
+                                copione_treno("velocita, 0, 100\r\nvelocita, 1600, 85\r\n"));
+  ASSERT_EQ(s.codice_errore, 0);
+  const std::string p = pagina_rapporto(s, "");
+  for (const char* suggerimento : {
+           "gradient 0 \u2030 from 0 to 1000 m",
+           "gradient -13 \u2030 from 1000 to 3000 m",
+           "gradient 4 \u2030 from 3000 to 98900 m",
+           "curve left, class 3, from 1000 to 1500 m",
+           "curve right, class 5, from 2000 to 2200 m",
+           "curve right, class 6, from 2200 to 2250 m",
+           "speed limit 100 km/h from 0 to 1600 m",
+           "speed limit 85 km/h from 1600 to 98900 m",
+       })
+    EXPECT_NE(p.find(std::string("<title>") + suggerimento + "</title>"), std::string::npos)
+        << suggerimento;
+  EXPECT_EQ(conta(p, "<title>curve "), 3u);
+  EXPECT_EQ(conta(p, "<title>gradient "), 3u);
+  EXPECT_EQ(conta(p, "<title>speed limit "), 2u);
 }
 
 TEST(Pagina, LongLineKeepsEveryMarkerAndThinsItsLines) {

@@ -1,0 +1,26 @@
+#pragma once
+// The curves of the track plan, told back as their rows gave them: each
+// metre of a curve turns the track's step by the k of its class, to one
+// side, and a straight metre repeats the step. Measuring the turn of every
+// metre finds the runs of one class and side.
+
+#include <cstdint>
+#include <vector>
+
+#include "store/profilo.h"
+
+namespace compattatore {
+
+struct curva_piano {
+  bool sinistra;
+  int classe;  // the class digit, 1 to 6
+  // The row's position and where its curve ends: metres da + 1 to a turn.
+  std::int32_t da;
+  std::int32_t a;
+};
+
+// The curves among metres 2 to `ultimo`, which must hold points. A metre
+// that turns by no class's k counts as straight.
+std::vector<curva_piano> curve_piano(const profilo_tracciato& p, std::int32_t ultimo);
+
+}  // namespace compattatore
