@@ -47,7 +47,8 @@ std::string riassunto_compilazione(const scenario& s,
   return std::string(s.ultimo_stato() ? "compiled with errors: " : "compiled: ") +
          conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
          conteggio(s.numero_stazioni, "station") + ", " + conteggio(segnali, "signal") +
-         "; wrote " + scritti + "\n";
+         "; wrote " + scritti + "\n" +
+         (s.ultimo_stato() ? stato_del_compattatore(*s.ultimo_stato()) + "\n" : "");
 }
 
 // A scenario's two scripts in a folder, as the commands that make them write them.

@@ -10,10 +10,8 @@ copioni_autore prepara_copioni(const copione& linea, const copione& treno,
     if (!script->testo) continue;
     esito_codifica e = converti_copione(script->nome, *script->testo, codifica);
     avvisi_codifica.insert(avvisi_codifica.end(), e.avvisi.begin(), e.avvisi.end());
-    if (e.errore)
-      c.errori.push_back(*e.errore);
-    else
-      script->testo = std::move(e.testo);
+    if (e.errore) c.errori.push_back(*e.errore);
+    if (!e.errore || e.decodificato) script->testo = std::move(e.testo);
   }
   analisi_copioni analisi = analizza_copioni(c.linea, c.treno);
   c.avvisi = std::move(avvisi_codifica);

@@ -16,14 +16,15 @@ namespace compattatore {
 // with what the conversion refused and what deserves a warning.
 struct copioni_autore {
   copione linea, treno;
-  std::vector<segnalazione> errori;  // characters Windows-1252 cannot hold
+  std::vector<segnalazione> errori;  // characters Windows-1252 cannot hold, UTF-16
   std::vector<segnalazione> avvisi;
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
 };
 
 // Converts each script that exists (a refused one is kept as it was
-// written, to be read as Windows-1252) and looks for the warnings.
+// written, to be read as Windows-1252, unless it was refused as UTF-16 and
+// could be decoded) and looks for the warnings.
 copioni_autore prepara_copioni(const copione& linea, const copione& treno,
                                codifica_copione codifica);
 

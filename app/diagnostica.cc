@@ -32,6 +32,12 @@ std::string diagnostica(const segnalazione& a, const char* livello) {
   return testo;
 }
 
+std::string stato_del_compattatore(const stato_registrato& ultimo) {
+  std::string testo = "the compactor reports status " + std::to_string(ultimo.codice);
+  if (ultimo.posizione) testo += ", position " + std::to_string(*ultimo.posizione) + " m";
+  return testo + " (the last status recorded)";
+}
+
 std::string testo_errore_fatale(errore_fatale errore) {
   const bool marcatore = errore == errore_fatale::marcatore_occupato;
   const char* valore = marcatore ? "first" : "second";

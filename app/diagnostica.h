@@ -25,6 +25,11 @@ std::string diagnostica(const stato_registrato& stato, const std::string& file_s
 // "warning" or "error".
 std::string diagnostica(const segnalazione& a, const char* livello);
 
+// The status the compactor itself reports of a reading, the last one
+// recorded: diagnostics go in the order of the scripts, so it need not be
+// the last one told.
+std::string stato_del_compattatore(const stato_registrato& ultimo);
+
 // The stamp's fatal notice, told as the author's fault it is.
 std::string testo_errore_fatale(errore_fatale errore);
 

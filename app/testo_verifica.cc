@@ -118,10 +118,12 @@ std::string testo_verifica(const esito_verifica& esito, const std::string& file_
   t += "\n";
   if (!esito.errori_codifica.empty())
     t += "  encoding: " + std::to_string(esito.errori_codifica.size()) +
-         " (a character that Windows-1252 cannot hold)\n";
+         " (a script saved as UTF-16, or a character that Windows-1252 cannot hold)\n";
   for (const auto& [codice, quanti] : per_stato)
     t += "  status " + std::to_string(codice) + ": " + std::to_string(quanti) + " (" +
          significato_stato(codice) + ")\n";
+  if (esito.stato_compattatore)
+    t += "  " + stato_del_compattatore(*esito.stato_compattatore) + "\n";
   return t;
 }
 

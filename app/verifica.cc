@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/diagnostica.h"
+#include "app/diagnostica_completamento.h"
 #include "reader/righe_testo.h"
 #include "store/stato.h"
 
@@ -29,6 +30,8 @@ esito_compattazione lettura_intera(scenario& s, const copione& linea, const copi
 esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto) {
   esito_verifica v;
   v.rifiuti = letto.stati_registrati;
+  if (const stato_registrato* ultimo = letto.ultimo_stato()) v.stato_compattatore = *ultimo;
+  colloca_stati_completamento(v.rifiuti, copioni.treno);
   aggiungi_trovato(v, copioni);
   return v;
 }
@@ -143,16 +146,22 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
                         std::size_t massimo) {
   esito_verifica v;
   copione l = linea, t = treno;
-  for (;;) {
+  for (bool prima_lettura = true;; prima_lettura = false) {
     scenario s;
     s.nome_linea = nome_linea;
     s.numero_treno = numero_treno;
     v.esito_finale = leggi(s, l, t);
     v.fatale = v.esito_finale.fatale;
+    if (prima_lettura && s.ultimo_stato()) v.stato_compattatore = *s.ultimo_stato();
     const std::vector<stato_registrato> stati = s.stati_registrati;
     v.finale = std::move(s);
-    if (stati.empty() || !lascia_fuori_il_primo(v, l, t, stati, massimo)) return v;
+    if (stati.empty() || !lascia_fuori_il_primo(v, l, t, stati, massimo)) break;
   }
+  // Placed only now: where the readings go on is decided by the rows the
+  // reader itself named. Blanked rows keep their line, so the script as
+  // given finds them.
+  colloca_stati_completamento(v.rifiuti, treno);
+  return v;
 }
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,

@@ -23,6 +23,9 @@ struct esito_verifica {
   // out (a missing "[generale]", for instance) stopped every reading before them.
   std::vector<std::string> non_letti;
   std::optional<errore_fatale> fatale;  // the stamp's, on the last reading
+  // The status recorded last in the reading of the scripts as given, as
+  // codice_errore holds it: the one the compactor itself reports.
+  std::optional<stato_registrato> stato_compattatore;
   // The store of the last reading: the scenario as read without the refused rows.
   scenario finale;
   esito_compattazione esito_finale;

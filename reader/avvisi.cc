@@ -413,15 +413,18 @@ class esame {
     const bool per_cella = std::string_view(t.parola) != "stazione";
     const std::int64_t chiave = per_cella ? arrotonda(static_cast<double>(p) / metri_per_cella) : p;
     auto prima = precedenti_.find(&t);
-    if (prima != precedenti_.end() && chiave <= prima->second.chiave)
+    if (prima != precedenti_.end() && chiave <= prima->second.chiave) {
+      // Further along, yet in the same 50 m cell: the rows do not rise from cell to cell.
+      const bool stessa_cella = per_cella && p > prima->second.posizione;
       aggiungi(inizio, lunghezza,
-               std::string("this ") + t.nome + " row at " + std::to_string(p) +
-                   " m does not come after the previous one (line " +
-                   std::to_string(prima->second.riga) + ", " +
+               std::string("this ") + t.nome + " row at " + std::to_string(p) + " m " +
+                   (stessa_cella ? "falls in the same 50 m cell as" : "does not come after") +
+                   " the previous one (line " + std::to_string(prima->second.riga) + ", " +
                    std::to_string(prima->second.posizione) + " m): " +
                    (per_cella ? "each row closes the stretch the previous one opened, so the "
                                 "rows must rise from cell to cell"
                               : "stations must come in the order of the run"));
+    }
     precedenti_[&t] = {riga_, p, chiave};
   }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "reader/codifica_copione_utf16.h"
 #include "reader/righe_testo.h"
 #include "store/windows1252.h"
 
@@ -91,10 +92,40 @@ void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
   }
 }
 
+std::string descrizione(forma_utf16 forma) {
+  return std::string(forma.ordine == ordine_byte::little_endian ? "little-endian" : "big-endian") +
+         (forma.con_segno ? ", with a byte-order mark" : ", without a byte-order mark");
+}
+
+// A script saved as UTF-16: refused, with how to save it so that the reader
+// can read it, and decoded where it can be for the rest of the check.
+esito_codifica rifiuta_utf16(const std::string& nome, const std::string& testo, forma_utf16 forma) {
+  esito_codifica esito;
+  esito.testo = testo;
+  std::string prima_riga;
+  if (const std::optional<std::string> utf8 = utf16_in_utf8(testo, forma)) {
+    esito_codifica letto = converti_copione(nome, *utf8, codifica_copione::utf8);
+    if (!letto.errore) {
+      esito.testo = std::move(letto.testo);
+      esito.decodificato = true;
+      const std::vector<riga_testo> righe = dividi_righe(esito.testo);
+      if (!righe.empty()) prima_riga = std::string(righe.front().testo);
+    }
+  }
+  esito.errore = nuova_segnalazione(
+      nome, 1, 1, prima_riga,
+      "the script is saved as UTF-16 (" + descrizione(forma) +
+          "), which the reader does not read: it would find none of its keywords, so no row would "
+          "be read; save it as UTF-8 or as Windows-1252 (\"ANSI\") and compile it again");
+  return esito;
+}
+
 }  // namespace
 
 esito_codifica converti_copione(const std::string& nome, const std::string& testo_letto,
                                 codifica_copione codifica) {
+  if (const std::optional<forma_utf16> utf16 = riconosci_utf16(testo_letto))
+    return rifiuta_utf16(nome, testo_letto, *utf16);
   esito_codifica esito;
   std::string testo = testo_letto;
   if (codifica != codifica_copione::windows1252 && testo.starts_with(segno_ordine)) {

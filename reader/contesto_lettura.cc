@@ -35,26 +35,43 @@ esito_riga contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_n
   return rifiuta(stato_fuori_percorso, posizione);
 }
 
-void contesto_lettura::annota_luogo() {
+void contesto_lettura::annota_luogo(std::string dettaglio) {
   s.luogo_errore() = {nome_file, campo_in_causa.riga, campo_in_causa.colonna,
-                      campi.testo_riga(campo_in_causa.riga, larghezza_mostrata + 1), ""};
+                      campi.testo_riga(campo_in_causa.riga, larghezza_mostrata + 1),
+                      std::move(dettaglio)};
 }
+
+namespace {
+
+// Why a row that was taken ends the reading: the status an earlier row of
+// another script left is still recorded.
+std::string lettura_fermata(const stato_registrato& prima, const std::string& nome_file) {
+  const std::string dove = prima.luogo.riga > 0
+                               ? prima.luogo.file + " line " + std::to_string(prima.luogo.riga)
+                               : std::string("an earlier row");
+  return "not this row's fault: " + dove + " left status " + std::to_string(prima.codice) +
+         ", which ends the reading of " + nome_file +
+         " at this row, once stored; the rows after it are not read";
+}
+
+}  // namespace
 
 seguito contesto_lettura::registra(const rifiuto& r) {
   campo_in_causa = r.campo;
   if (r.codice == stato_nessuno) {
-    // A status left by an earlier row keeps that row's place; the author is
-    // told where it stopped the reading.
-    s.registra_posizione(*r.posizione);
-    s.luogo_errore().dettaglio =
-        "the reading of " + nome_file + " stopped at line " + std::to_string(luogo_riga.riga);
+    // The status an earlier row left stays told at that row; this row, where
+    // it stops the reading, gets a record of its own with the same status
+    // and this row's position, as codice_errore and posizione_errore now hold.
+    const stato_registrato prima = *s.ultimo_stato();
+    s.registra_stato(prima.codice, *r.posizione);
+    annota_luogo(lettura_fermata(prima, nome_file));
     return seguito::fine_lettura;
   }
   if (r.posizione)
     s.registra_stato(r.codice, *r.posizione);
   else
     s.registra_stato(r.codice);
-  annota_luogo();
+  annota_luogo(r.dettaglio);
   return r.codice == stato_fuori_percorso ? seguito::fine_ciclo : seguito::fine_lettura;
 }
 

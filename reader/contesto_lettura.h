@@ -15,13 +15,15 @@
 namespace compattatore {
 
 // A row the reader refuses: its status, its position where the status has
-// one, and the field it points at. The status stato_nessuno stands for a
-// status an earlier row left (the line script's row beyond the route): it
-// ends the reading at this row, which gives it its position.
+// one, the field it points at and, where the status alone does not say it,
+// what exactly is wrong. The status stato_nessuno stands for a status an
+// earlier row left (the line script's row beyond the route): it ends the
+// reading at this row, which gives it its position.
 struct rifiuto {
   codice_stato codice;
   std::optional<std::int32_t> posizione;
   luogo_campo campo;
+  std::string dettaglio = "";
 };
 
 // What a row handler gives back: nothing when the row was taken, or its
@@ -107,7 +109,7 @@ struct contesto_lettura {
   // how the reading goes on. The one place a refused row is recorded.
   seguito registra(const rifiuto& r);
   // Places the status recorded last at the field in causa.
-  void annota_luogo();
+  void annota_luogo(std::string dettaglio = "");
 };
 
 // The row tests made on one keyword field: every test that matches runs its

@@ -124,8 +124,13 @@ esito_riga riga_curva(contesto_lettura& c) {
   // A curve running past the last metre of the plan would draw outside it;
   // on a plan that reaches metre 1000000 the counter limit stops it first.
   const std::int64_t fine_curva = std::int64_t{p} + lunghezza;
-  if (fine_curva > c.s.fine_profilo && c.s.fine_profilo < ultimo_metro_calcolabile)
-    return c.rifiuta(stato_fuori_percorso, p);
+  if (fine_curva > c.s.fine_profilo && c.s.fine_profilo < ultimo_metro_calcolabile) {
+    rifiuto oltre = c.rifiuta(stato_fuori_percorso, p);
+    oltre.dettaglio = "the curve from " + std::to_string(p) + " m to " +
+                      std::to_string(fine_curva) + " m ends beyond the route cells, which end at " +
+                      std::to_string(c.s.fine_profilo) + " m";
+    return oltre;
+  }
   if (!traccia_fino_a(c, p, 0.0) || !traccia_fino_a(c, fine_curva, k))
     return c.rifiuta(stato_tracciato);
   return std::nullopt;

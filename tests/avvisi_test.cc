@@ -181,6 +181,53 @@ TEST(Avvisi, RowsReadOtherwiseThanTheyLook) {
     EXPECT_EQ(elenco(avvisi_copioni({"l.txt", c.linea}, {"t.txt", c.treno})), c.atteso) << c.cosa;
 }
 
+std::string stazione_alle(const char* ore, const char* minuti, const char* secondi) {
+  return std::string("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, ") + ore + "," + minuti +
+         "," + secondi + ", BORGO\r\n";
+}
+
+// The edges of two warnings: a station time is warned from 24:00:00 on, past
+// the hour too, and two speed limits are warned when they fall in one 50 m
+// cell (rounded as the cells are, halves to the even one), not one cell apart.
+TEST(Avvisi, EdgesOfTheDayAndOfACell) {
+  struct caso {
+    const char* cosa;
+    std::string treno;
+    std::string atteso;
+  } casi[] = {
+      {"the last second of the day", copione_treno(stazione_alle("23", "59", "59")), ""},
+      {"midnight at the start of the day", copione_treno(stazione_alle("0", "0", "0")), ""},
+      {"midnight at the end of the day", copione_treno(stazione_alle("24", "0", "0")),
+       "t.txt:2:50: the time 24:00:00 lies outside 0:00:00 to 23:59:59: it is kept as 86400 s, "
+       "which reads as 24:00:00\n"},
+      {"half an hour into the next day", copione_treno(stazione_alle("24", "30", "0")),
+       "t.txt:2:50: the time 24:30:00 lies outside 0:00:00 to 23:59:59: it is kept as 88200 s, "
+       "which reads as 24:30:00\n"},
+      {"speed limits 10 m apart",
+       copione_treno("velocita, 1000, 80\r\nvelocita, 1010, 85\r\n" + stazione_buona),
+       "t.txt:3:11: this speed limit row at 1010 m falls in the same 50 m cell as the previous "
+       "one (line 2, 1000 m): each row closes the stretch the previous one opened, so the rows "
+       "must rise from cell to cell\n"},
+      {"speed limits half a cell apart, rounded down to the even cell",
+       copione_treno("velocita, 1000, 80\r\nvelocita, 1025, 85\r\n" + stazione_buona),
+       "t.txt:3:11: this speed limit row at 1025 m falls in the same 50 m cell as the previous "
+       "one (line 2, 1000 m): each row closes the stretch the previous one opened, so the rows "
+       "must rise from cell to cell\n"},
+      {"speed limits at one position",
+       copione_treno("velocita, 1000, 80\r\nvelocita, 1000, 85\r\n" + stazione_buona),
+       "t.txt:3:11: this speed limit row at 1000 m does not come after the previous one (line 2, "
+       "1000 m): each row closes the stretch the previous one opened, so the rows must rise from "
+       "cell to cell\n"},
+      {"speed limits a cell apart",
+       copione_treno("velocita, 1000, 80\r\nvelocita, 1050, 85\r\n" + stazione_buona), ""},
+      {"speed limits just over half a cell apart",
+       copione_treno("velocita, 1000, 80\r\nvelocita, 1026, 85\r\n" + stazione_buona), ""},
+  };
+  for (const caso& c : casi)
+    EXPECT_EQ(elenco(avvisi_copioni({"l.txt", copione_linea()}, {"t.txt", c.treno})), c.atteso)
+        << c.cosa;
+}
+
 TEST(Avvisi, RowsThatEndWellAreNotWarned) {
   const std::string treno = copione_treno(
       "orologio, 6 37 45\r\n"

@@ -119,5 +119,80 @@ TEST(Codifica, ARefusedCharacterIsToldOnceWithoutByteWarnings) {
   EXPECT_TRUE(e.avvisi.empty());
 }
 
+// UTF-8 text as UTF-16 in either byte order, each character one unit.
+std::string utf16(const std::string& utf8, bool little_endian, bool con_segno) {
+  std::u16string unita = con_segno ? u"\uFEFF" : u"";
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[at]);
+    if (b < 0x80) {
+      unita += static_cast<char16_t>(b);
+      ++at;
+    } else {  // two bytes: the letters of these tests
+      unita += static_cast<char16_t>(((b & 0x1F) << 6) | (utf8[at + 1] & 0x3F));
+      at += 2;
+    }
+  }
+  std::string t;
+  for (char16_t u : unita) {
+    const char alto = static_cast<char>(u >> 8), basso = static_cast<char>(u & 0xFF);
+    t += little_endian ? std::string{basso, alto} : std::string{alto, basso};
+  }
+  return t;
+}
+
+// A script saved as UTF-16 is refused whatever code page is asked for, and
+// told as such: read byte by byte it would lose every row unseen. Its text
+// is still given decoded, for the rest of a check.
+TEST(Codifica, Utf16ScriptsAreRefusedAndSaidToBeUtf16) {
+  const std::string script = "[generale]\r\nstazione, 0, BORGO CITT\xc3\x80\r\n";
+  struct caso {
+    std::string testo;
+    codifica_copione codifica;
+    const char* forma;
+  } casi[] = {
+      {utf16(script, true, true), codifica_copione::indovina,
+       "little-endian, with a byte-order mark"},
+      {utf16(script, false, true), codifica_copione::indovina,
+       "big-endian, with a byte-order mark"},
+      {utf16(script, true, false), codifica_copione::indovina,
+       "little-endian, without a byte-order mark"},
+      {utf16(script, false, false), codifica_copione::utf8,
+       "big-endian, without a byte-order mark"},
+      {utf16(script, true, true), codifica_copione::windows1252,
+       "little-endian, with a byte-order mark"},
+  };
+  for (const caso& c : casi) {
+    const esito_codifica e = converti_copione("t.txt", c.testo, c.codifica);
+    ASSERT_TRUE(e.errore) << c.forma;
+    EXPECT_EQ(e.errore->riga, 1);
+    EXPECT_EQ(e.errore->colonna, 1);
+    EXPECT_EQ(e.errore->messaggio,
+              std::string("the script is saved as UTF-16 (") + c.forma +
+                  "), which the reader does not read: it would find none of its keywords, so no "
+                  "row would be read; save it as UTF-8 or as Windows-1252 (\"ANSI\") and compile "
+                  "it again");
+    EXPECT_TRUE(e.decodificato) << c.forma;
+    EXPECT_EQ(e.testo, "[generale]\r\nstazione, 0, BORGO CITT\xc0\r\n") << c.forma;
+  }
+
+  // Not UTF-16: a script of the reader's code pages holds no 0 byte, and a
+  // stray one or two are no reason to take it for UTF-16.
+  for (const std::string& testo :
+       {std::string("[generale]\r\n"), std::string("[generale]\r\n\0x", 14),
+        std::string("[gen\0\0rale]\r\n", 14)}) {
+    const esito_codifica e = converti_copione("t.txt", testo, codifica_copione::indovina);
+    EXPECT_FALSE(e.errore) << testo;
+    EXPECT_EQ(e.testo, testo);
+  }
+
+  // A UTF-16 script that does not decode is refused all the same, and kept
+  // as it was written.
+  const std::string troncato = utf16(script, true, true) + "x";
+  const esito_codifica e = converti_copione("t.txt", troncato, codifica_copione::indovina);
+  ASSERT_TRUE(e.errore);
+  EXPECT_FALSE(e.decodificato);
+  EXPECT_EQ(e.testo, troncato);
+}
+
 }  // namespace
 }  // namespace compattatore

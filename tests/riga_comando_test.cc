@@ -127,19 +127,20 @@ TEST(RigaComando, EveryStatusNamesItsRow) {
       {20, linea, copione_treno(segnale(4850) + "rallentamento, 6150, 60, 500, 0, 1, 0\r\n"),
        "train.txt:3:16"},
       {7, linea, copione_treno(segnale(950) + "abbattimento, 1000, 80\r\n"), "train.txt:3:15"},
-      // The completion pass has no row of its own: it names the train script.
+      // The completion pass names the row whose object needed the point:
+      // the signal before a warning, the slowdown for its guards and inner points.
       {11, linea,
        copione_treno(segnale(1350) + segnale(1400) + segnale(1450) +
                      "rallentamento, 3000, 120, 500, 0, 0, 0\r\n"),
-       "train.txt"},
+       "train.txt:4:10"},
       {12, linea,
        copione_treno(segnale(100) + segnale(150) + segnale(200) +
                      "rallentamento, 450, 120, 500, 0, 0, 0\r\n"),
-       "train.txt"},
+       "train.txt:5:16"},
       {13, linea,
        copione_treno(segnale(800) + segnale(850) + segnale(900) +
                      "rallentamento, 450, 60, 1000, 0, 0, 0\r\n"),
-       "train.txt"},
+       "train.txt:5:16"},
   };
   for (const caso& c : casi) {
     compilazione prova(c.linea, c.treno);
@@ -166,6 +167,100 @@ TEST(RigaComando, DiagnosticShowsTheRowAndThePosition) {
                 ":2:13: error: the station position is not a multiple of 50 (status 8, position "
                 "1825 m)\n      stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\n");
   EXPECT_NE(prova.esito.uscita.find("compiled with errors"), std::string::npos);
+}
+
+// A curve that runs past the route cells is told at its own row, with its
+// ends; the train script's row where the status it left stops the reading
+// is told at that row, as what it is.
+TEST(RigaComando, ACurvePastTheRouteIsToldAtItsOwnRow) {
+  const std::string linea = copione_linea("curvad3, 36000, 2000\r\n", 30000);
+  const std::string treno =
+      copione_treno(stazione(0) + "rallentamento, 16000, 60, 500, 0, 0, 0\r\n" + segnale(20000));
+  compilazione prova(linea, treno);
+  EXPECT_EQ(prova.esito.stato, 1);
+  EXPECT_EQ(prova.esito.errori,
+            prova.file("line.txt") +
+                ":4:10: error: the position lies outside the route cells: the curve from 36000 m "
+                "to 38000 m ends beyond the route cells, which end at 37000 m (status 15, "
+                "position 36000 m)\n    curvad3, 36000, 2000\n" +
+                prova.file("train.txt") +
+                ":3:16: error: the position lies outside the route cells: not this row's fault: " +
+                prova.file("line.txt") + " line 4 left status 15, which ends the reading of " +
+                prova.file("train.txt") +
+                " at this row, once stored; the rows after it are not read (status 15, position "
+                "16000 m)\n    rallentamento, 16000, 60, 500, 0, 0, 0\n");
+  EXPECT_NE(prova.esito.uscita.find("the compactor reports status 15, position 16000 m"),
+            std::string::npos)
+      << prova.esito.uscita;
+
+  // check leaves the curve out and reads again: the train script is then
+  // read whole, and nothing is told of its row.
+  const esito_cli verifica =
+      cli({"check", "--line", prova.file("line.txt"), "--train", prova.file("train.txt")});
+  EXPECT_EQ(verifica.stato, 1);
+  EXPECT_NE(verifica.errori.find(":4:10: error: the position lies outside the route cells: the "
+                                 "curve from 36000 m to 38000 m ends beyond the route cells"),
+            std::string::npos)
+      << verifica.errori;
+  EXPECT_EQ(verifica.errori.find("train.txt:"), std::string::npos) << verifica.errori;
+}
+
+// A status of the completion pass is told at the row whose object needed
+// the point; told in the order of the scripts it may come before a status
+// recorded earlier, so the summary says which one the compactor reports.
+TEST(RigaComando, CompletionStatusesAreToldAtTheirRow) {
+  const std::string treno =
+      copione_treno(segnale(100) + segnale(150) + segnale(200) +
+                    "rallentamento, 450, 120, 500, 0, 0, 0\r\n" + stazione(1825));
+  compilazione prova(copione_linea(), treno);
+  EXPECT_EQ(prova.esito.stato, 1);
+  const std::string guardia =
+      prova.file("train.txt") +
+      ":5:16: error: no free cell for a guard abatement point before a slowdown: the point was "
+      "for the slowdown of this row (its cell at 500 m) (status 12, position 500 m)\n"
+      "    rallentamento, 450, 120, 500, 0, 0, 0\n";
+  const std::string stazione_fuori = prova.file("train.txt") + ":6:11: error: the station position";
+  EXPECT_EQ(prova.esito.errori.find(guardia), 0u) << prova.esito.errori;
+  EXPECT_EQ(prova.esito.errori.find(stazione_fuori), guardia.size()) << prova.esito.errori;
+  EXPECT_NE(prova.esito.uscita.find(
+                "\nthe compactor reports status 12, position 500 m (the last status recorded)\n"),
+            std::string::npos)
+      << prova.esito.uscita;
+
+  const esito_cli verifica =
+      cli({"check", "--line", prova.file("line.txt"), "--train", prova.file("train.txt")});
+  EXPECT_EQ(verifica.stato, 1);
+  EXPECT_EQ(verifica.errori.find(guardia), 0u) << verifica.errori;
+  EXPECT_NE(verifica.errori.find("  status 8: 1 ("), std::string::npos) << verifica.errori;
+  EXPECT_NE(verifica.errori.find(
+                "  the compactor reports status 12, position 500 m (the last status recorded)\n"),
+            std::string::npos)
+      << verifica.errori;
+}
+
+// A script saved as UTF-16 is told as such, not as a script without
+// "[generale]", and nothing is written; check still reads its rows.
+TEST(RigaComando, AUtf16ScriptIsToldAsUtf16) {
+  std::string linea = "\xFF\xFE";
+  for (char c : copione_linea()) linea += std::string{c, '\0'};
+  compilazione prova(linea, copione_treno(stazione(0)));
+  EXPECT_EQ(prova.esito.stato, 1);
+  EXPECT_EQ(prova.esito.errori.find(prova.file("line.txt") +
+                                    ":1:1: error: the script is saved as UTF-16 (little-endian, "
+                                    "with a byte-order mark)"),
+            0u)
+      << prova.esito.errori;
+  EXPECT_NE(prova.esito.errori.find("save it as UTF-8 or as Windows-1252"), std::string::npos);
+  EXPECT_NE(prova.esito.errori.find("no data file written"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(prova.file("out/Castoria_Belvento_46183.dat")));
+
+  const esito_cli verifica =
+      cli({"check", "--line", prova.file("line.txt"), "--train", prova.file("train.txt")});
+  EXPECT_EQ(verifica.stato, 1);
+  EXPECT_NE(verifica.errori.find(":1:1: error: the script is saved as UTF-16"), std::string::npos)
+      << verifica.errori;
+  EXPECT_EQ(verifica.errori.find("status 102"), std::string::npos) << verifica.errori;
+  EXPECT_NE(verifica.errori.find("check: 1 error\n"), std::string::npos) << verifica.errori;
 }
 
 TEST(RigaComando, ReadErrorDiagnosticPointsAtTheField) {

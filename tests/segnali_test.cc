@@ -167,7 +167,23 @@ TEST(Segnali, LineStatusEndsTheTrainScriptAtTheFirstSignal) {
   EXPECT_EQ(esito.s.voci[86].intero1, 0) << "reading ended at the signal";
   EXPECT_EQ(esito.s.cella_in(500).velocita_limite, 0) << "no tail fill";
   EXPECT_EQ(esito.file_rimasti, "");
-  EXPECT_EQ(esito.s.luogo_errore().file, "Linea_linea.txt") << "the status keeps its own row";
+  // The line's status keeps its own row and position; the signal where it
+  // ended the reading is a record of its own, as codice_errore and
+  // posizione_errore now hold it.
+  ASSERT_EQ(esito.s.stati_registrati.size(), 2u);
+  const stato_registrato& linea = esito.s.stati_registrati[0];
+  EXPECT_EQ(linea.luogo.file, "Linea_linea.txt") << "the status keeps its own row";
+  EXPECT_EQ(linea.luogo.riga, 4);
+  EXPECT_EQ(linea.posizione, 98901);
+  EXPECT_EQ(linea.luogo.dettaglio, "");
+  const stato_registrato& fermata = esito.s.stati_registrati[1];
+  EXPECT_EQ(fermata.codice, 15);
+  EXPECT_EQ(fermata.posizione, 5000);
+  EXPECT_EQ(fermata.luogo.file, "Linea_7-.txt");
+  EXPECT_EQ(fermata.luogo.riga, 3);
+  EXPECT_EQ(fermata.luogo.dettaglio,
+            "not this row's fault: Linea_linea.txt line 4 left status 15, which ends the reading "
+            "of Linea_7-.txt at this row, once stored; the rows after it are not read");
 }
 
 }  // namespace

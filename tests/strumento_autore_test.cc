@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -76,6 +77,54 @@ TEST(StrumentoAutore, EmptyOrBlankNamesAreRefused) {
   }
   EXPECT_FALSE(std::filesystem::exists(a.file("w/_linea.txt")));
   EXPECT_FALSE(std::filesystem::exists(a.file("o")));
+}
+
+// A backslash separates folders on Windows: a name holding one would put the
+// files it names outside the folder asked for. It is refused on every
+// system alike, so that a scenario checked on one is sound on the other.
+TEST(StrumentoAutore, NamesWithAFolderSeparatorAreRefusedOnEverySystem) {
+  for (const char* nome : {"..\\x", "a\\b", "\\", "../x", "a/b"})
+    EXPECT_TRUE(difetto_nome(nome)) << nome;
+  for (const char* nome : {"..x", "Valle.2", "Monte Alto"})
+    EXPECT_FALSE(difetto_nome(nome)) << nome;
+
+  // A name taken from a script's file name is held to the same rule.
+  for (const char* file : {"..\\x_linea.txt", "a\\b_7-.txt"}) {
+    const nomi_dai_file n = nomi_dai_copioni(file, file);
+    for (const auto& nome : {n.nome_linea, n.numero_treno})
+      if (nome) EXPECT_EQ(nome->find('\\'), std::string::npos) << file << ": " << *nome;
+  }
+
+  cartella_autore a;
+  a.scrivi("l.txt", copione_linea());
+  a.scrivi("t.txt", copione_treno(stazione));
+  struct caso {
+    std::vector<std::string> argomenti;
+    const char* messaggio;
+  } casi[] = {
+      {{"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o/p", "--line-name",
+        "..\\x"},
+       "--line-name must be printable ASCII without '/' or '\\'"},
+      {{"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o/p", "--train-number",
+        "..\\x"},
+       "--train-number must be printable ASCII without '/' or '\\'"},
+      {{"scripts", "--out", "@/o/p", "--line-name", "a\\b"},
+       "--line-name must be printable ASCII without '/' or '\\'"},
+      {{"scripts", "--out", "@/o/p", "--train-number", "a\\b"},
+       "--train-number must be printable ASCII without '/' or '\\'"},
+  };
+  for (const caso& c : casi) {
+    const esito e = a.cli(c.argomenti);
+    EXPECT_EQ(e.stato, 2) << e.errori;
+    EXPECT_NE(e.errori.find(c.messaggio), std::string::npos) << e.errori;
+  }
+  // Nothing was written, inside the folder asked for or beside it.
+  EXPECT_FALSE(std::filesystem::exists(a.file("o")));
+  std::vector<std::string> presenti;
+  for (const auto& voce : std::filesystem::directory_iterator(a.cartella.percorso()))
+    presenti.push_back(voce.path().filename().string());
+  std::sort(presenti.begin(), presenti.end());
+  EXPECT_EQ(presenti, (std::vector<std::string>{"l.txt", "t.txt"}));
 }
 
 TEST(StrumentoAutore, NamesComeFromTheScriptNamesWhenNotGiven) {
