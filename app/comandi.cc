@@ -18,6 +18,7 @@
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
+#include "reader/testo_mostrabile.h"
 #include "report/pagina.h"
 #include "scripts/copioni.h"
 #include "store/tabella_righe.h"
@@ -222,7 +223,8 @@ int spiega_parola(const std::string& parola, std::ostream& uscita, std::ostream&
     uscita << *testo;
     return uscita_riuscita;
   }
-  errori << "compattatore-cli: \"" << parola << "\" is no row keyword, section or status";
+  errori << "compattatore-cli: \"" << testo_mostrabile(parola)
+         << "\" is no row keyword, section or status";
   if (const auto vicina = parola_spiegabile_vicina(parola))
     errori << " (did you mean \"" << *vicina << "\"?)";
   errori << '\n';

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "compact/file_dati.h"
+#include "reader/testo_mostrabile.h"
 
 namespace compattatore {
 namespace {
@@ -39,8 +40,9 @@ const std::vector<campo<cella>>& campi_cella() {
   return campi;
 }
 
+// A text of a data file, as a terminal may show it.
 std::string tra_virgolette(const std::string& t) {
-  return "\"" + t + "\"";
+  return "\"" + testo_mostrabile(t) + "\"";
 }
 
 // The text's place holds its two length bytes and the text itself.

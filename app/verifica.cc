@@ -55,10 +55,14 @@ const riga_corta* esito_verifica::riga_corta_di(const luogo_stato& luogo) const 
   return nullptr;
 }
 
-std::string svuota_riga(const std::string& testo, int riga) {
+bool svuota_riga(std::string& testo, int riga) {
   const std::optional<riga_testo> r = riga_numero(testo, riga);
-  if (!r) return testo;
-  return testo.substr(0, r->inizio) + testo.substr(r->inizio + r->testo.size());
+  if (!r) return false;
+  const auto inizio = testo.begin() + static_cast<std::ptrdiff_t>(r->inizio);
+  const auto fine = inizio + static_cast<std::ptrdiff_t>(r->testo.size());
+  if (std::all_of(inizio, fine, [](char c) { return c == ' ' || c == '\t'; })) return false;
+  std::fill(inizio, fine, ' ');
+  return true;
 }
 
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
@@ -120,9 +124,11 @@ bool lascia_fuori_il_primo(esito_verifica& v, copione& l, copione& t,
     v.non_letti.push_back(righe_non_lette(primo));
     return false;
   }
-  std::string svuotato;
-  if (script) svuotato = svuota_riga(*script->testo, primo.luogo.riga);
-  if (!script || svuotato == *script->testo) {
+  const std::optional<riga_testo> riga =
+      script ? riga_numero(*script->testo, primo.luogo.riga) : std::nullopt;
+  const bool vuota = !riga || std::all_of(riga->testo.begin(), riga->testo.end(),
+                                          [](char c) { return c == ' ' || c == '\t'; });
+  if (vuota) {
     chiudi_con_la_lettura(v, l, stati);
     return false;
   }
@@ -131,11 +137,10 @@ bool lascia_fuori_il_primo(esito_verifica& v, copione& l, copione& t,
     return false;
   }
   v.rifiuti.push_back(primo);
+  svuota_riga(*script->testo, primo.luogo.riga);
   // One file given for both scripts: the row is left out of the file, so of both.
   copione& altro = script == &l ? t : l;
-  if (altro.testo && altro.nome == script->nome)
-    altro.testo = svuota_riga(*altro.testo, primo.luogo.riga);
-  script->testo = std::move(svuotato);
+  if (altro.testo && altro.nome == script->nome) svuota_riga(*altro.testo, primo.luogo.riga);
   return true;
 }
 

@@ -80,8 +80,10 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
 // the statuses the reading recorded beside the scripts' warnings.
 esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto);
 
-// The line `riga` (1-based) of a script emptied, its line end kept; the text
-// unchanged when it has no such line.
-std::string svuota_riga(const std::string& testo, int riga);
+// The line `riga` (1-based) of a script blanked in place: its bytes become
+// blanks, which the reader reads as an empty row, so that every other line
+// keeps its place and the script is not copied for each refused row. False,
+// and the text unchanged, when it has no such line or the line is blank.
+bool svuota_riga(std::string& testo, int riga);
 
 }  // namespace compattatore

@@ -7,6 +7,7 @@
 #include "reader/parola_vicina.h"
 #include "reader/parole_chiave.h"
 #include "reader/righe_testo.h"
+#include "reader/testo_mostrabile.h"
 #include "store/arrotonda.h"
 #include "store/scenario.h"
 
@@ -44,8 +45,11 @@ bool intestazione(std::string_view campo) {
   return campo.starts_with('[') && contiene(campo, "]");
 }
 
+// A piece of the script quoted in a warning: control bytes escaped and a
+// long piece cut, so that a script from anyone can neither act on the
+// terminal nor flood it.
 std::string virgolette(std::string_view t) {
-  return "\"" + std::string(t) + "\"";
+  return "\"" + testo_mostrabile(t) + "\"";
 }
 
 // How the store keeps a value, told to the author whose value it changed.
@@ -322,7 +326,7 @@ class esame {
   // column or the field it cannot read.
   int riga_fino_a(const std::vector<const tipo_riga*>& tipi) const {
     const std::size_t inizio = righe_[static_cast<std::size_t>(riga_ - 1)].inizio;
-    lettore_campi campi(c_.testo->substr(inizio));
+    lettore_campi campi(testo_prestato{std::string_view(*c_.testo).substr(inizio)});
     try {
       campi.leggi_testo();
       for (const tipo_riga* t : tipi)

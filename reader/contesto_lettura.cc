@@ -10,6 +10,9 @@ namespace compattatore {
 contesto_lettura::contesto_lettura(scenario& store, std::string nome, std::string contenuto)
     : s(store), nome_file(std::move(nome)), campi(std::move(contenuto)) {}
 
+contesto_lettura::contesto_lettura(scenario& store, std::string nome, testo_prestato contenuto)
+    : s(store), nome_file(std::move(nome)), campi(contenuto) {}
+
 const std::string& contesto_lettura::leggi_parola() {
   s.riga = campi.leggi_testo();
   luogo_riga = campo_in_causa = campi.luogo();

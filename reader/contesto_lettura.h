@@ -46,6 +46,7 @@ struct valore_stretto {
 
 struct contesto_lettura {
   contesto_lettura(scenario& store, std::string nome_file, std::string contenuto);
+  contesto_lettura(scenario& store, std::string nome_file, testo_prestato contenuto);
 
   scenario& s;
   std::string nome_file;

@@ -16,7 +16,10 @@ bool spazio(char c) {
 
 }  // namespace
 
-lettore_campi::lettore_campi(std::string contenuto) : testo_(std::move(contenuto)) {}
+lettore_campi::lettore_campi(std::string contenuto)
+    : proprio_(std::move(contenuto)), testo_(proprio_) {}
+
+lettore_campi::lettore_campi(testo_prestato prestito) : testo_(prestito.testo) {}
 
 bool lettore_campi::a_fine_riga() const {
   return byte_fine_riga(testo_, pos_) > 0;
@@ -49,7 +52,7 @@ std::string lettore_campi::leggi_testo() {
   while (pos_ < testo_.size() && testo_[pos_] != ',' && byte_fine_riga(testo_, pos_) == 0) ++pos_;
   std::size_t fine_testo = pos_;
   while (fine_testo > inizio && spazio(testo_[fine_testo - 1])) --fine_testo;
-  std::string campo = testo_.substr(inizio, fine_testo - inizio);
+  std::string campo(testo_.substr(inizio, fine_testo - inizio));
   if (pos_ < testo_.size()) {
     if (testo_[pos_] == ',')
       ++pos_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace compattatore {
 
@@ -34,9 +35,20 @@ class errore_lettura : public std::runtime_error {
   std::optional<luogo_campo> campo_;
 };
 
+// A script's text lent to a reader: the lender keeps it alive and unchanged
+// until the reader is done with it, so that a script of many megabytes is
+// not copied for each reading.
+struct testo_prestato {
+  std::string_view testo;
+};
+
 class lettore_campi {
  public:
   explicit lettore_campi(std::string contenuto);
+  explicit lettore_campi(testo_prestato prestito);
+  // The text read may be the reader's own: a copy would read another's.
+  lettore_campi(const lettore_campi&) = delete;
+  lettore_campi& operator=(const lettore_campi&) = delete;
 
   // True once the last field of the script, with its line end, has been
   // read. Reading a further field is a read error.
@@ -68,7 +80,8 @@ class lettore_campi {
   bool a_fine_riga() const;
   void consuma_fine_riga();
 
-  std::string testo_;
+  std::string proprio_;     // the text, when the reader was given its own
+  std::string_view testo_;  // the text read: proprio_ or a lent one
   std::size_t pos_ = 0;
   int riga_ = 1;
   std::size_t inizio_riga_ = 0;

@@ -26,7 +26,8 @@ struct lettura {
   bool in_sezione_generale = false;
 
   contesto_lettura& apri(const copione& c) {
-    aperto.emplace(s, c.nome, *c.testo);
+    // The script stays with its caller for the whole reading.
+    aperto.emplace(s, c.nome, testo_prestato{*c.testo});
     return *aperto;
   }
 

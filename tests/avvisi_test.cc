@@ -241,3 +241,26 @@ TEST(Avvisi, RowsThatEndWellAreNotWarned) {
 
 }  // namespace
 }  // namespace compattatore
+
+namespace compattatore {
+namespace {
+
+// A script from anyone is shown, never obeyed: a keyword holding an escape
+// sequence that would clear the screen and set the terminal's title, or
+// one of megabytes, is quoted escaped and cut.
+TEST(Avvisi, QuotedScriptTextNeitherActsOnNorFloodsTheTerminal) {
+  const std::string ostile =
+      "segn\x1b[2J\x1b]0;TITLE\x07"
+      "ale, 1000\r\n";
+  const std::string lunga = std::string(10'000'000, 'q') + ", 1000\r\n";
+  for (const std::string& riga : {ostile, lunga}) {
+    const std::string t = elenco(
+        avvisi_copioni({"l.txt", copione_linea(riga)}, {"t.txt", copione_treno(stazione_buona)}));
+    ASSERT_FALSE(t.empty());
+    EXPECT_LT(t.size(), 2000u);
+    for (unsigned char c : t) EXPECT_FALSE(c < 0x20 && c != '\n') << +c;
+  }
+}
+
+}  // namespace
+}  // namespace compattatore

@@ -152,3 +152,20 @@ TEST(ParoleChiave, CaseRules) {
 
 }  // namespace
 }  // namespace compattatore
+
+namespace compattatore {
+namespace {
+
+// A script lent to the reader is read where it lies, not copied: a check
+// reads a script of many megabytes once for each refused row.
+TEST(LettoreCampi, ALentScriptIsReadWhereItLies) {
+  std::string testo = "a, 1\r\n";
+  lettore_campi campi(testo_prestato{testo});
+  testo[0] = 'b';
+  EXPECT_EQ(campi.leggi_testo(), "b");
+  EXPECT_EQ(campi.leggi_int32(), 1);
+  EXPECT_TRUE(campi.fine());
+}
+
+}  // namespace
+}  // namespace compattatore

@@ -29,21 +29,26 @@ std::string luoghi(const esito_verifica& v) {
   return t;
 }
 
-TEST(Verifica, EmptiesOneLineKeepingEveryOtherLineInPlace) {
+TEST(Verifica, BlanksOneLineKeepingEveryOtherLineInPlace) {
   struct {
     std::string testo;
     int riga;
     std::string atteso;
+    bool svuotata;
   } casi[] = {
-      {"a\r\nbb\r\nc\r\n", 2, "a\r\n\r\nc\r\n"},
-      {"a\nbb\nc", 3, "a\nbb\n"},
-      {"a\rbb\rc\r", 1, "\rbb\rc\r"},
-      {"a\r\n\r\nc", 2, "a\r\n\r\nc"},
-      {"a\r\nb\r\n", 3, "a\r\nb\r\n"},
-      {"a\r\nb", 0, "a\r\nb"},
+      {"a\r\nbb\r\nc\r\n", 2, "a\r\n  \r\nc\r\n", true},
+      {"a\nbb\nc", 3, "a\nbb\n ", true},
+      {"a\rbb\rc\r", 1, " \rbb\rc\r", true},
+      {"a\r\n\r\nc", 2, "a\r\n\r\nc", false},
+      {"a\r\n \t\r\nc", 2, "a\r\n \t\r\nc", false},
+      {"a\r\nb\r\n", 3, "a\r\nb\r\n", false},
+      {"a\r\nb", 0, "a\r\nb", false},
   };
-  for (const auto& c : casi)
-    EXPECT_EQ(svuota_riga(c.testo, c.riga), c.atteso) << c.testo << " line " << c.riga;
+  for (auto& c : casi) {
+    std::string testo = c.testo;
+    EXPECT_EQ(svuota_riga(testo, c.riga), c.svuotata) << c.testo << " line " << c.riga;
+    EXPECT_EQ(testo, c.atteso) << c.testo << " line " << c.riga;
+  }
 }
 
 TEST(Verifica, ThreeFaultyRowsInThreeSectionsAllNamed) {
