@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -48,10 +47,11 @@ lettura_limitata leggi_limitato(const std::filesystem::path& file, std::size_t l
   // never ends; another may grow meanwhile): one byte past the limit is
   // enough to know it is too large.
   lettura_limitata l = rifiuto(come_letto::letto, limite);
+  // Whole pieces only: some files of the system refuse a read of another
+  // size. At most one piece past the limit is held.
   char pezzo[1 << 16];
   while (l.contenuto.size() <= limite) {
-    const std::size_t resto = limite + 1 - l.contenuto.size();
-    const ssize_t letti = ::read(fd, pezzo, std::min(sizeof pezzo, resto));
+    const ssize_t letti = ::read(fd, pezzo, sizeof pezzo);
     if (letti == 0) return l;
     if (letti < 0) {
       if (errno == EINTR) continue;

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <algorithm>
 
 #include "files/lettura_limitata.h"
 #include "files/motivo_win32.h"
@@ -46,12 +45,11 @@ lettura_limitata leggi_limitato(const std::filesystem::path& file, std::size_t l
   // The size told is no promise: one byte past the limit is enough to know
   // the file is too large.
   lettura_limitata l = rifiuto(come_letto::letto, limite);
+  // At most one piece past the limit is held.
   char pezzo[1 << 16];
   while (l.contenuto.size() <= limite) {
-    const DWORD resto =
-        static_cast<DWORD>(std::min<std::size_t>(sizeof pezzo, limite + 1 - l.contenuto.size()));
     DWORD letti = 0;
-    if (!::ReadFile(h, pezzo, resto, &letti, nullptr))
+    if (!::ReadFile(h, pezzo, sizeof pezzo, &letti, nullptr))
       return rifiuto(come_letto::illeggibile, limite, ::GetLastError());
     if (letti == 0) return l;
     l.contenuto.append(pezzo, letti);

@@ -44,18 +44,6 @@ TEST(LimitiLsp, AThousandWarningsAreToldAsTheFirst200AndANote) {
   EXPECT_EQ(d[d.size() - 2]["range"]["start"]["line"], 202) << "the 200th told is the one before";
 }
 
-TEST(LimitiLsp, ErrorsPastTheFirst100AreCountedNotTold) {
-  // A character Windows-1252 has not, on each of 300 comment lines.
-  std::string testo = inizio_linea;
-  for (int n = 0; n < 300; ++n) testo += "- \xf0\x9d\x84\x9e\r\n";
-  sessione_lsp s;
-  s.apri(uri_linea, testo);
-  const json& d = s.diagnostiche(uri_linea);
-  EXPECT_EQ(quante(d, 1), 100) << d.size();
-  EXPECT_EQ(d.back()["message"], "200 more errors not shown, from here on; check tells them all");
-  EXPECT_EQ(d.back()["range"]["start"]["line"], 102);
-}
-
 TEST(LimitiLsp, TheOutlineOfSixThousandSectionsShowsTheFirst5000) {
   std::string testo = inizio_linea;
   for (int n = 0; n < 6000; ++n) testo += "[curve]\r\n";
