@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/lsp/documenti.h"
 #include "app/lsp/posizioni.h"
+#include "tests/sessione_lsp.h"
 
 namespace compattatore::lsp {
 namespace {
+
+using nlohmann::json;
 
 // "CITTÀ €𝄞 X": À two bytes, € three, 𝄞 four (two UTF-16 units).
 const std::string riga = "CITT\xc3\x80 \xe2\x82\xac\xf0\x9d\x84\x9e X";
@@ -66,12 +71,49 @@ TEST(PosizioniLsp, EditsLandWhereTheEditorMeansThem) {
 }
 
 TEST(PosizioniLsp, UrisOfFiles) {
-  EXPECT_EQ(percorso_da_uri("file:///home/a%20b/L_linea.txt"), "/home/a b/L_linea.txt");
-  EXPECT_EQ(percorso_da_uri("file:///c%3A/Scenari/L_7-.txt"), "c:/Scenari/L_7-.txt");
-  EXPECT_EQ(percorso_da_uri("file://localhost/x/L_linea.txt"), "/x/L_linea.txt");
-  EXPECT_FALSE(percorso_da_uri("untitled:Untitled-1"));
-  EXPECT_FALSE(percorso_da_uri("file://altro/x/L_linea.txt"));
+  // The drive of a Windows URI is a root only where the system has drives.
+#ifdef _WIN32
+  const std::optional<std::string> con_unita = "c:/Scenari/L_7-.txt";
+#else
+  const std::optional<std::string> con_unita = std::nullopt;
+#endif
+  const struct {
+    const char* uri;
+    std::optional<std::string> percorso;
+  } casi[] = {
+      {"file:///home/a%20b/L_linea.txt", "/home/a b/L_linea.txt"},
+      {"file:///home/citt%C3%A0/L_linea.txt", "/home/citt\xc3\xa0/L_linea.txt"},
+      {"file://localhost/x/L_linea.txt", "/x/L_linea.txt"},
+      {"file:///c%3A/Scenari/L_7-.txt", con_unita},
+      {"file:///C:/Scenari/L_7-.txt",
+       con_unita == std::nullopt ? con_unita : "C:/Scenari/L_7-.txt"},
+      {"untitled:Untitled-1", std::nullopt},
+      {"file://altro/x/L_linea.txt", std::nullopt},
+      // A NUL would end the name where the system reads it: /etc/passwd.
+      {"file:///etc/passwd%00/X_1-.txt", std::nullopt},
+      {"file:///x/a%0Ab/L_7-.txt", std::nullopt},
+      {"file:///x/a%1Fb/L_7-.txt", std::nullopt},
+      {"file:///x/a%7Fb/L_7-.txt", std::nullopt},
+      {"file:///x/a\tb/L_7-.txt", std::nullopt},
+      // Escapes that are not "%" and two hex digits.
+      {"file:///x/a%2/L_7-.txt", std::nullopt},
+      {"file:///x/a%zz/L_7-.txt", std::nullopt},
+      {"file:///x/L_7-.txt%", std::nullopt},
+      {"file:///x/L_7-.txt%4", std::nullopt},
+      // A path the working folder would complete.
+      {"file:///C:relativo/L_7-.txt", std::nullopt},
+  };
+  for (const auto& c : casi) EXPECT_EQ(percorso_da_uri(c.uri), c.percorso) << c.uri;
   EXPECT_EQ(uri_accanto("file:///a%20b/L_7-.txt", "L linea.txt"), "file:///a%20b/L%20linea.txt");
+}
+
+TEST(PosizioniLsp, AScriptWhoseUriNamesNoFileOfThisSystemIsNotOpened) {
+  sessione_lsp s;
+  const std::string uri = "file:///etc/passwd%00/X_1-.txt";
+  s.apri(uri, "[generale]\r\nvelocita, 0, 8x0\r\n");
+  EXPECT_TRUE(s.diagnostiche(uri).is_null()) << "nothing was opened, nothing checked";
+  const json r = s.al_punto("textDocument/hover", uri, {{"line", 1}, {"character", 0}});
+  EXPECT_TRUE(r.contains("error")) << r;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string uri_di(const std::string& percorso) {
   return uri;
 }
 
-sessione_lsp::sessione_lsp() {
+sessione_lsp::sessione_lsp(limiti_server limiti) : server(limiti) {
   richiesta("initialize", {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", {}}});
   notifica("initialized", json::object());
 }

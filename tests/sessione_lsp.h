@@ -21,7 +21,7 @@ std::vector<nlohmann::json> messaggi_in(const std::string& uscita);
 class sessione_lsp {
  public:
   // Initialized, as an editor's session starts.
-  sessione_lsp();
+  explicit sessione_lsp(limiti_server limiti = {});
 
   nlohmann::json richiesta(const std::string& metodo, nlohmann::json parametri);
   void notifica(const std::string& metodo, nlohmann::json parametri);

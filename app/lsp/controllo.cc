@@ -1,5 +1,9 @@
 #include "app/lsp/controllo.h"
 
+#include <algorithm>
+
+#include "app/diagnostica.h"
+#include "app/lsp/diagnostiche.h"
 #include "app/lsp/documenti.h"
 #include "app/nomi_scenario.h"
 #include "scripts/copioni.h"
@@ -65,15 +69,48 @@ controllo_copioni controlla_linea(const copione_editor& linea, lettura_ricordata
   return verifica_copioni(std::move(c), false, memoria);
 }
 
-controllo_copioni controlla_treno(const std::optional<copione_editor>& linea,
-                                  const copione_editor& treno, lettura_ricordata& memoria) {
+namespace {
+
+// Why the line script's reading stopped before the train script's, when
+// it did: a note of the readings names the line script as where they ended.
+std::optional<std::string> linea_interrotta(const controllo_copioni& c) {
+  const auto nomina_linea = [&](const std::string& nota) {
+    return nota.starts_with(c.linea.nome + ":") ||
+           nota.find(" " + c.linea.nome + " line ") != std::string::npos;
+  };
+  if (std::none_of(c.esito.non_letti.begin(), c.esito.non_letti.end(), nomina_linea))
+    return std::nullopt;
+  // The refusal that stopped it is the last of the line script's.
+  for (auto s = c.esito.rifiuti.rbegin(); s != c.esito.rifiuti.rend(); ++s)
+    if (s->luogo.file == c.linea.nome || s->luogo.file.empty())
+      return "is refused" +
+             (s->luogo.riga > 0 ? " at line " + std::to_string(s->luogo.riga) : std::string()) +
+             ": " + in_utf8(c.linea, messaggio_stato(*s));
+  return "is refused";
+}
+
+controllo_copioni su_percorso_sostitutivo(const copione_editor& treno, std::string problema,
+                                          lettura_ricordata& memoria) {
   controllo_copioni c;
   c.treno = treno;
-  c.linea_sostitutiva = !linea;
-  c.linea = linea ? *linea
-                  : copione_editor{"", nome_o(nome_linea_accanto(treno.nome), "(no line script)"),
-                                   percorso_sostitutivo};
+  c.linea_sostitutiva = true;
+  c.problema_linea = std::move(problema);
+  c.linea = {"", nome_o(nome_linea_accanto(treno.nome), "(no line script)"), percorso_sostitutivo};
   return verifica_copioni(std::move(c), true, memoria);
+}
+
+}  // namespace
+
+controllo_copioni controlla_treno(const linea_trovata& linea, const copione_editor& treno,
+                                  lettura_ricordata& memoria) {
+  if (!linea.copione) return su_percorso_sostitutivo(treno, linea.problema, memoria);
+  controllo_copioni c;
+  c.treno = treno;
+  c.linea = *linea.copione;
+  c = verifica_copioni(std::move(c), true, memoria);
+  const std::optional<std::string> interrotta = linea_interrotta(c);
+  if (!interrotta) return c;
+  return su_percorso_sostitutivo(treno, *interrotta, memoria);
 }
 
 }  // namespace compattatore::lsp

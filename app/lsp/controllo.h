@@ -24,9 +24,13 @@ struct copione_editor {
 
 struct controllo_copioni {
   copione_editor linea, treno;
-  // No line script beside the train script: its rows were read over a route
-  // of the longest length, with nothing on it.
+  // No line script beside the train script, or none that could be read
+  // through: its rows were read over a route of the longest length, with
+  // nothing on it.
   bool linea_sostitutiva = false;
+  // Why the line script beside was not the route: it could not be read, or
+  // its reading stopped before the train script's; empty when there is none.
+  std::string problema_linea;
   esito_verifica esito;
 
   // The script of a name; nothing for a name of neither.
@@ -40,10 +44,19 @@ inline constexpr std::size_t massimo_rifiuti_editor = 100;
 // A line script checked alone: nothing of a train script changes what the
 // reader finds in it.
 controllo_copioni controlla_linea(const copione_editor& linea, lettura_ricordata& memoria);
+// The line script beside a train script, as the server found it: the
+// script, or why there is none to read (empty when none is there).
+struct linea_trovata {
+  std::optional<copione_editor> copione;
+  std::string problema;
+};
+
 // A train script checked with its line script, or over a stand-in route
-// when it has none.
-controllo_copioni controlla_treno(const std::optional<copione_editor>& linea,
-                                  const copione_editor& treno, lettura_ricordata& memoria);
+// when it has none. A line script whose reading stops before the train
+// script's would hide every row of it: the train script is then checked
+// over the stand-in route too, with the line script's problem told.
+controllo_copioni controlla_treno(const linea_trovata& linea, const copione_editor& treno,
+                                  lettura_ricordata& memoria);
 
 // A script of the editor or of the disk, as the server checks it.
 copione_editor copione_da_editor(const std::string& uri, const std::string& nome,

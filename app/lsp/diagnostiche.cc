@@ -1,10 +1,13 @@
 #include "app/lsp/diagnostiche.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/diagnostica.h"
 #include "app/lsp/documenti.h"
+#include "app/lsp/limiti_risposte.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"
 #include "store/stato.h"
@@ -34,7 +37,40 @@ json diagnostica_lsp(const intervallo& dove, gravita g, const std::string& messa
   return {{"range", json_intervallo(dove)},
           {"severity", g},
           {"source", "compattatore"},
-          {"message", messaggio}};
+          {"message", accorciato(messaggio)}};
+}
+
+std::pair<int, int> inizio_di(const json& d) {
+  const json& x = d["range"]["start"];
+  return {x["line"].get<int>(), x["character"].get<int>()};
+}
+
+// In the order of the script, as check tells them: a cause before what it caused.
+void in_ordine(json& elenco) {
+  std::stable_sort(elenco.begin(), elenco.end(),
+                   [](const json& a, const json& b) { return inizio_di(a) < inizio_di(b); });
+}
+
+// The first `massimo` warnings (or errors) of a script in its order; how
+// many more there are in `oltre`.
+std::vector<const segnalazione*> primi_di(const std::vector<segnalazione>& tutte,
+                                          const std::string& file, std::size_t massimo,
+                                          std::size_t& oltre) {
+  std::vector<const segnalazione*> scelte;
+  for (const segnalazione& a : tutte)
+    if (a.file == file) scelte.push_back(&a);
+  oltre = scelte.size() > massimo ? scelte.size() - massimo : 0;
+  // Only the ones told are put in order: the rest are counted.
+  const auto prima = [](const segnalazione* a, const segnalazione* b) {
+    return std::tie(a->riga, a->colonna) < std::tie(b->riga, b->colonna);
+  };
+  if (oltre > 0) {
+    std::nth_element(scelte.begin(), scelte.begin() + static_cast<std::ptrdiff_t>(massimo),
+                     scelte.end(), prima);
+    scelte.resize(massimo + 1);
+  }
+  std::stable_sort(scelte.begin(), scelte.end(), prima);
+  return scelte;  // with the first one not told last, when there are more
 }
 
 class diagnostiche_copione {
@@ -45,27 +81,50 @@ class diagnostiche_copione {
   json componi() {
     const esito_verifica& v = c_.esito;
     if (c_.linea_sostitutiva && nome_ == c_.treno.nome) senza_linea();
-    for (const segnalazione& a : v.errori_codifica)
-      if (a.file == nome_) aggiungi(diagnostica_lsp(dove(a), errore, in_utf8(e_, a.messaggio)));
+    std::size_t errori_oltre = 0, avvisi_oltre = 0;
+    for (const segnalazione* a :
+         primi_di(v.errori_codifica, nome_, massimo_errori_mostrati, errori_oltre))
+      errori_.push_back(diagnostica_lsp(dove(*a), errore, in_utf8(e_, a->messaggio)));
     aggiungi_rifiuti();
-    for (const segnalazione& a : v.avvisi)
-      if (a.file == nome_) aggiungi_segnalazione(a);
+    in_ordine(errori_);
+    json primo_avviso_taciuto;
+    std::vector<const segnalazione*> avvisi =
+        primi_di(v.avvisi, nome_, massimo_avvisi_mostrati, avvisi_oltre);
+    if (avvisi_oltre > 0) {
+      primo_avviso_taciuto = json_intervallo(dove(*avvisi.back()));
+      avvisi.pop_back();
+    }
+    for (const segnalazione* a : avvisi) aggiungi_segnalazione(*a);
     for (const std::string& nota : v.non_letti)
       if (nota.starts_with(nome_ + ":") || nota.find(" " + nome_ + " line ") != std::string::npos)
         aggiungi(diagnostica_lsp(intervallo_di(e_, righe_, 0, 1, 0), informazione, nota));
     if (v.fatale && e_.nome == c_.treno.nome)
       aggiungi(diagnostica_lsp(intervallo_di(e_, righe_, 0, 1, 0), errore,
                                testo_errore_fatale(*v.fatale)));
-    // In the order of the script, as check tells them: a cause before what it caused.
-    std::stable_sort(elenco_.begin(), elenco_.end(), [](const json& a, const json& b) {
-      const json &x = a["range"]["start"], &y = b["range"]["start"];
-      return std::make_pair(x["line"].get<int>(), x["character"].get<int>()) <
-             std::make_pair(y["line"].get<int>(), y["character"].get<int>());
-    });
+    json primo_errore_taciuto;
+    if (errori_.size() > massimo_errori_mostrati) {
+      errori_oltre += errori_.size() - massimo_errori_mostrati;
+      primo_errore_taciuto = errori_[massimo_errori_mostrati]["range"];
+      errori_.erase(errori_.begin() + massimo_errori_mostrati, errori_.end());
+    }
+    for (json& d : errori_) aggiungi(std::move(d));
+    in_ordine(elenco_);
+    // What was left out is told last, at the first row left out.
+    taciuti(errori_oltre, "errors", primo_errore_taciuto);
+    taciuti(avvisi_oltre, "warnings", primo_avviso_taciuto);
     return std::move(elenco_);
   }
 
  private:
+  void taciuti(std::size_t quanti, const char* cosa, const json& dove) {
+    if (quanti == 0) return;
+    json d = diagnostica_lsp({}, informazione,
+                             std::to_string(quanti) + " more " + cosa +
+                                 " not shown, from here on; check tells them all");
+    d["range"] = dove;
+    aggiungi(std::move(d));
+  }
+
   intervallo dove(const segnalazione& a) const {
     return intervallo_di(e_, righe_, a.riga, a.colonna, a.lunghezza);
   }
@@ -74,12 +133,15 @@ class diagnostiche_copione {
 
   void senza_linea() {
     const std::optional<std::string> linea = nome_linea_accanto(nome_);
-    aggiungi(diagnostica_lsp(
-        intervallo_di(e_, righe_, 0, 1, 0), informazione,
-        linea ? "no line script " + *linea +
-                    " beside this file: positions are not checked against a route"
-              : std::string("no line script beside this file (it is not named "
-                            "NAME_NUMBER-.txt): positions are not checked against a route")));
+    std::string messaggio;
+    if (!linea)
+      messaggio = "no line script beside this file (it is not named NAME_NUMBER-.txt): ";
+    else if (c_.problema_linea.empty())
+      messaggio = "no line script " + *linea + " beside this file: ";
+    else
+      messaggio = "the line script " + *linea + " beside this file " + c_.problema_linea + "; ";
+    aggiungi(diagnostica_lsp(intervallo_di(e_, righe_, 0, 1, 0), informazione,
+                             messaggio + "positions are not checked against a route"));
   }
 
   // A place of either script, for a related note; nothing for the stand-in route.
@@ -121,7 +183,7 @@ class diagnostiche_copione {
       if (in_serie) nota_lunghezza(d);
       nota_riga_corta(d, s.luogo);
       if (s.codice == stato_stazione_vicina) nota_stazione_prima(d, s.luogo.riga);
-      aggiungi(std::move(d));
+      errori_.push_back(std::move(d));
     }
   }
 
@@ -175,6 +237,7 @@ class diagnostiche_copione {
   const righe_documento righe_;  // the script's lines, counted once for all its diagnostics
   std::string nome_;
   json elenco_ = json::array();
+  json errori_ = json::array();  // the refusals, kept apart to be counted and cut
 };
 
 }  // namespace

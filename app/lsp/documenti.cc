@@ -1,6 +1,7 @@
 #include "app/lsp/documenti.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "app/lsp/righe_copione.h"
 #include "app/nomi_scenario.h"
@@ -20,18 +21,24 @@ int cifra_esadecimale(char c) {
   return -1;
 }
 
-std::string decodifica_percento(std::string_view s) {
+// The path of a URI, its escapes decoded strictly: nothing for an escape
+// that is not "%" and two hex digits, or one that gives a control byte (a
+// NUL would end the name where the system reads it, so another file than
+// the one named would be opened).
+std::optional<std::string> decodifica_percento(std::string_view s) {
   std::string esito;
   for (std::size_t at = 0; at < s.size(); ++at) {
-    if (s[at] == '%' && at + 2 < s.size()) {
+    char c = s[at];
+    if (c == '%') {
+      if (at + 2 >= s.size()) return std::nullopt;
       const int alta = cifra_esadecimale(s[at + 1]), bassa = cifra_esadecimale(s[at + 2]);
-      if (alta >= 0 && bassa >= 0) {
-        esito += static_cast<char>(alta * 16 + bassa);
-        at += 2;
-        continue;
-      }
+      if (alta < 0 || bassa < 0) return std::nullopt;
+      c = static_cast<char>(alta * 16 + bassa);
+      at += 2;
     }
-    esito += s[at];
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) return std::nullopt;
+    esito += c;
   }
   return esito;
 }
@@ -103,10 +110,14 @@ std::optional<std::string> percorso_da_uri(const std::string& uri) {
   if (barra == std::string_view::npos) return std::nullopt;
   const std::string_view ospite = resto.substr(0, barra);
   if (!ospite.empty() && ospite != "localhost") return std::nullopt;
-  std::string percorso = decodifica_percento(resto.substr(barra));
-  if (percorso.size() >= 3 && percorso[0] == '/' &&
-      std::isalpha(static_cast<unsigned char>(percorso[1])) && percorso[2] == ':')
-    percorso.erase(0, 1);
+  std::optional<std::string> percorso = decodifica_percento(resto.substr(barra));
+  if (!percorso) return std::nullopt;
+  if (percorso->size() >= 3 && (*percorso)[0] == '/' &&
+      std::isalpha(static_cast<unsigned char>((*percorso)[1])) && (*percorso)[2] == ':')
+    percorso->erase(0, 1);
+  // A path the system would take from the working folder is no file the
+  // editor names ("C:/x" on a system without drives).
+  if (!std::filesystem::path(*percorso).has_root_directory()) return std::nullopt;
   return percorso;
 }
 
@@ -126,18 +137,6 @@ std::optional<std::string> nome_linea_accanto(const std::string& nome_treno) {
   return *nomi.nome_linea + std::string(coda_script_linea);
 }
 
-void applica(std::string& testo, const modifica& m) {
-  if (!m.dove) {
-    testo = m.testo;
-    return;
-  }
-  const righe_documento righe(testo);
-  std::size_t inizio = righe.offset(m.dove->inizio);
-  std::size_t fine = righe.offset(m.dove->fine);
-  if (fine < inizio) std::swap(inizio, fine);
-  testo.replace(inizio, fine - inizio, m.testo);
-}
-
 documento* documenti_aperti::apri(const std::string& uri, std::string testo, int versione) {
   const std::optional<std::string> percorso = percorso_da_uri(uri);
   if (!percorso) return nullptr;
@@ -151,7 +150,7 @@ documento* documenti_aperti::cambia(const std::string& uri, const std::vector<mo
                                     int versione) {
   documento* d = per_uri(uri);
   if (!d) return nullptr;
-  for (const modifica& m : modifiche) applica(d->testo, m);
+  applica_tutte(d->testo, modifiche);
   d->versione = versione;
   // A script recognised by its content may become another kind as it grows.
   d->tipo = riconosci(d->nome, d->testo);

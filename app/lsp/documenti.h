@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lsp/modifiche.h"
 #include "app/lsp/posizioni.h"
 #include "reader/lingua.h"
 
@@ -41,14 +42,6 @@ tipo_copione riconosci(const std::string& nome, const std::string& testo);
 // The line script of a train script's scenario: NAME_linea.txt beside
 // NAME_NUMBER-.txt; nothing when the name does not tell it.
 std::optional<std::string> nome_linea_accanto(const std::string& nome_treno);
-
-// An edit the editor sends: a range replaced, or the whole text when the
-// range is missing.
-struct modifica {
-  std::optional<intervallo> dove;
-  std::string testo;
-};
-void applica(std::string& testo, const modifica& m);
 
 class documenti_aperti {
  public:

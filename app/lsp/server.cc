@@ -12,8 +12,8 @@
 #include "app/lsp/simboli.h"
 #include "app/lsp/sorvolo.h"
 #include "app/lsp/suggerimenti.h"
-#include "files/file_sicuro.h"
 #include "files/flussi_protocollo.h"
+#include "files/lettura_limitata.h"
 
 namespace compattatore::lsp {
 namespace {
@@ -27,6 +27,7 @@ enum codice_errore {
   metodo_sconosciuto = -32601,
   parametri_non_validi = -32602,
   non_inizializzato = -32002,
+  richiesta_fallita = -32803,
 };
 
 enum sincronizzazione { incrementale = 2 };
@@ -102,6 +103,18 @@ std::vector<json> server_lsp::troppo_grande(std::size_t lunghezza) const {
        {"message", "compattatore: a message of " + std::to_string(lunghezza) +
                        " bytes is longer than the " + std::to_string(limiti_.messaggio) +
                        " bytes the server reads; it was passed over"}})};
+}
+
+std::string server_lsp::da_inviare(const json& messaggio) const {
+  std::string testo = in_testo(messaggio);
+  if (testo.size() <= limiti_.risposta) return testo;
+  const std::string perche = "an answer of " + std::to_string(testo.size()) +
+                             " bytes is longer than the " + std::to_string(limiti_.risposta) +
+                             " bytes the server sends; it was not sent";
+  if (messaggio.contains("id") && !messaggio.contains("method"))
+    return in_testo(errore(messaggio["id"], richiesta_fallita, perche));
+  return in_testo(notifica_server(
+      "window/showMessage", {{"type", messaggio_errore}, {"message", "compattatore: " + perche}}));
 }
 
 std::vector<json> server_lsp::ricevi(std::string_view corpo) {
@@ -231,23 +244,19 @@ void server_lsp::notifica(const std::string& metodo, const json& parametri,
   }
 }
 
-std::optional<copione_editor> server_lsp::linea_di(const documento& treno) {
+linea_trovata server_lsp::linea_di(const documento& treno) {
   const std::optional<std::string> percorso = documenti_aperti::percorso_linea(treno);
-  if (!percorso) return std::nullopt;
+  if (!percorso) return {};
   if (const documento* aperto = documenti_.per_percorso(*percorso))
-    return copione_da_editor(aperto->uri, aperto->nome, aperto->testo);
-  // The saved file, when the editor does not hold it: read, never written.
-  std::error_code ec;
-  const auto dimensione = std::filesystem::file_size(*percorso, ec);
-  if (ec || dimensione > limiti_.documento) return std::nullopt;
-  try {
-    const std::optional<std::string> testo = leggi_file(*percorso);
-    if (!testo) return std::nullopt;
-    const std::string nome = *nome_linea_accanto(treno.nome);
-    return copione_da_editor(uri_accanto(treno.uri, nome), nome, *testo);
-  } catch (const errore_file&) {
-    return std::nullopt;
-  }
+    return {copione_da_editor(aperto->uri, aperto->nome, aperto->testo), ""};
+  // The saved file, when the editor does not hold it: read, never written,
+  // and only as much of it as the server would check.
+  const lettura_limitata letta =
+      leggi_limitato(*percorso, std::min(limiti_.documento, limite_copione));
+  if (letta.esito == come_letto::assente) return {};
+  if (!letta.letto()) return {std::nullopt, "cannot be read: " + motivo_lettura(letta)};
+  const std::string nome = *nome_linea_accanto(treno.nome);
+  return {copione_da_editor(uri_accanto(treno.uri, nome), nome, letta.contenuto), ""};
 }
 
 controllo_copioni server_lsp::controlla_documento(const documento& d) {
@@ -304,7 +313,7 @@ int servi(std::istream& ingresso, std::ostream& uscita, limiti_server limiti) {
         risposte = server.ricevi(c.corpo);
         break;
     }
-    for (const json& r : risposte) uscita << incornicia(in_testo(r));
+    for (const json& r : risposte) uscita << incornicia(server.da_inviare(r));
     uscita.flush();
     // Nobody reads the answers any more.
     if (!uscita) return 1;

@@ -22,7 +22,10 @@ namespace compattatore::lsp {
 
 struct limiti_server {
   std::size_t messaggio = std::size_t{64} << 20;  // a longer message is passed over
-  std::size_t documento = std::size_t{16} << 20;  // a longer script is not checked
+  // A longer script is not checked, nor a longer line script beside one read.
+  std::size_t documento = std::size_t{16} << 20;
+  // A longer message is not sent; its request is answered with an error.
+  std::size_t risposta = std::size_t{64} << 20;
 };
 
 class server_lsp {
@@ -33,6 +36,9 @@ class server_lsp {
   std::vector<nlohmann::json> ricevi(std::string_view corpo);
   // A message longer than the limit was passed over unread.
   std::vector<nlohmann::json> troppo_grande(std::size_t lunghezza) const;
+  // A message to send as its text; one longer than the limit is told
+  // instead of sent.
+  std::string da_inviare(const nlohmann::json& messaggio) const;
 
   // After "exit": the loop ends, with status 0 when "shutdown" came first.
   bool finito() const { return finito_; }
@@ -49,7 +55,7 @@ class server_lsp {
   void notifica(const std::string& metodo, const json& parametri, std::vector<json>& uscita);
   void ricontrolla(const documento& d, std::vector<json>& uscita);
   controllo_copioni controlla_documento(const documento& d);
-  std::optional<copione_editor> linea_di(const documento& treno);
+  linea_trovata linea_di(const documento& treno);
   documento& documento_di(const json& parametri);
 
   limiti_server limiti_;
