@@ -17,6 +17,7 @@
 #include "compact/codice_gara.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
+#include "files/lettura_limitata.h"
 #include "files/nomi_file.h"
 #include "reader/testo_mostrabile.h"
 #include "report/pagina.h"
@@ -105,8 +106,8 @@ copioni_autore copioni_comando::leggi() const {
   const codifica_copione c = codifica == "utf-8"          ? codifica_copione::utf8
                              : codifica == "windows-1252" ? codifica_copione::windows1252
                                                           : codifica_copione::indovina;
-  return prepara_copioni({linea, leggi_file_richiesto(linea)}, {treno, leggi_file_richiesto(treno)},
-                         c);
+  return prepara_copioni({linea, leggi_richiesto_entro(linea, limite_copione)},
+                         {treno, leggi_richiesto_entro(treno, limite_copione)}, c);
 }
 
 int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
@@ -197,7 +198,7 @@ int scarica_file(const std::string& file, const std::string& forma, std::ostream
   const descrizione_file_dati* tipo = file_dati_di(file);
   if (!tipo)
     throw errore_uso("'" + file + "' is no data file: expected " + modelli_nomi_file_dati());
-  const std::string byte = leggi_file_richiesto(file);
+  const std::string byte = leggi_richiesto_entro(file, tipo->byte_massimi);
   try {
     scarica(*tipo, file, byte, forma == "csv" ? formato_scarico::csv : formato_scarico::json,
             uscita);

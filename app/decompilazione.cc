@@ -8,6 +8,7 @@
 #include "compact/decodifica.h"
 #include "compact/file_dati.h"
 #include "files/file_sicuro.h"
+#include "files/lettura_limitata.h"
 #include "files/nomi_file.h"
 
 namespace compattatore {
@@ -90,9 +91,13 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
 
 file_scenario leggi_scenario(const std::filesystem::path& cartella, const std::string& nome_linea,
                              const std::string& numero_treno) {
-  return {nome_linea, numero_treno, leggi_file(file_tracciato(cartella, nome_linea)),
-          leggi_file_richiesto(file_voci(cartella, nome_linea, numero_treno)),
-          leggi_file_richiesto(file_percorso(cartella, nome_linea, numero_treno))};
+  // None is read past the largest file of its kind: a link to an endless
+  // file under a data file's name would otherwise fill the memory.
+  return {nome_linea, numero_treno,
+          leggi_entro(file_tracciato(cartella, nome_linea), byte_massimi_tracciato),
+          leggi_richiesto_entro(file_voci(cartella, nome_linea, numero_treno), byte_massimi_voci),
+          leggi_richiesto_entro(file_percorso(cartella, nome_linea, numero_treno),
+                                byte_massimi_percorso)};
 }
 
 esito_decompilazione decompila_scenario(const file_scenario& f) {

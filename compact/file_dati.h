@@ -33,6 +33,16 @@ inline constexpr std::size_t byte_elemento_doppio = byte_elemento_vuoto + 8;
 static_assert(byte_cella == 15 && byte_voce_senza_testo == 34);
 static_assert(byte_elemento_intero == 4 && byte_elemento_doppio == 10);
 
+// The largest file of each kind the compactor writes: for the longest line,
+// every element of the plan a double and every text as long as it may be.
+// A larger file is no scenario's, and is refused before it is read whole.
+inline constexpr std::size_t metri_massimi = fine_profilo_di(lunghezza_massima) + 1;
+inline constexpr std::size_t byte_massimi_tracciato = 2 * metri_massimi * byte_elemento_doppio;
+inline constexpr std::size_t byte_massimi_percorso =
+    (metri_massimi / metri_per_cella + 2) * byte_cella;
+inline constexpr std::size_t byte_massimi_voci =
+    numero_voci * (byte_voce_senza_testo + testo_massimo);
+
 // Throw guasto_programma for a store that the file
 // cannot hold; pieces already handed over are then incomplete.
 void produci_tracciato(const scenario& s, const scrivi_pezzo& emetti);

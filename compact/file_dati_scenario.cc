@@ -19,10 +19,11 @@ std::string descrizione_file_dati::modello_nome() const {
 const std::array<descrizione_file_dati, 3>& file_dati_scenario() {
   static const std::array<descrizione_file_dati, 3> file = {{
       {tipo_file_dati::tracciato, "track plan", "points", coda_dati_tracciato, false, true,
-       produci_tracciato},
-      {tipo_file_dati::voci, "item table", "rows", coda_dati_voci, true, false, produci_voci},
+       produci_tracciato, byte_massimi_tracciato},
+      {tipo_file_dati::voci, "item table", "rows", coda_dati_voci, true, false, produci_voci,
+       byte_massimi_voci},
       {tipo_file_dati::percorso, "route cells", "cells", coda_dati_percorso, true, false,
-       produci_percorso},
+       produci_percorso, byte_massimi_percorso},
   }};
   return file;
 }

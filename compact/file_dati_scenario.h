@@ -5,6 +5,7 @@
 // description; a new data file is one entry here, its encoder and decoder.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ struct descrizione_file_dati {
   bool del_treno;           // named with the train number too
   bool solo_con_tracciato;  // written only when the track plan is built
   void (*produci)(const scenario& s, const scrivi_pezzo& scrivi);
+  std::size_t byte_massimi;  // the largest such file the compactor writes
 
   std::filesystem::path percorso(const std::filesystem::path& cartella, std::string_view nome_linea,
                                  std::string_view numero_treno) const;

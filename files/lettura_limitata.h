@@ -44,4 +44,11 @@ lettura_limitata leggi_limitato(const std::filesystem::path& file, std::size_t l
 // "it is larger than the 67108864 bytes read", ... Empty for a file read.
 std::string motivo_lettura(const lettura_limitata& l);
 
+// The whole content of a file a command reads, within `limite`: nothing
+// when no file stands under the name, errore_file (files/file_sicuro.h)
+// naming the file and why when anything else keeps it from being read.
+std::optional<std::string> leggi_entro(const std::filesystem::path& file, std::size_t limite);
+// The same for a file that must be there: its absence is an errore_file too.
+std::string leggi_richiesto_entro(const std::filesystem::path& file, std::size_t limite);
+
 }  // namespace compattatore

@@ -23,7 +23,7 @@ inline constexpr std::int32_t metri_per_cella = 50;
 // For track length l: the last metre of the track plan and the last route
 // cell. In 64 bits, so that a length read from a file, which may be any
 // 32-bit value, gives them too.
-inline std::int64_t fine_profilo_di(std::int64_t l) {
+inline constexpr std::int64_t fine_profilo_di(std::int64_t l) {
   return l + coda_percorso;
 }
 std::int64_t fine_percorso_di(std::int64_t l);
