@@ -148,11 +148,12 @@ void rimuovi_temporanei(const std::filesystem::path& cartella) {
   }
 }
 
-// Whether the folder holds a journal or a temporary file of a replacement.
+// Whether the folder holds a journal, a temporary file of a replacement,
+// or the lock file of a run killed while it held the lock.
 inline bool resti_presenti(const std::filesystem::path& cartella) {
   std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(file_giornale(cartella), ec)))
-    return true;
+  for (const auto& file : {file_giornale(cartella), file_lucchetto(cartella)})
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return true;
   for (auto voce = std::filesystem::directory_iterator(cartella, ec);
        !ec && voce != std::filesystem::directory_iterator(); voce.increment(ec))
     if (riconosci_temporaneo(voce->path().filename())) return true;

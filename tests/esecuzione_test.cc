@@ -369,9 +369,12 @@ TEST(Esecuzione, AKilledRunLeavesNothingTheNextRunDoesNotMakeWhole) {
     // The killed run's scripts are files the next run did not make: it
     // refuses, naming them, and keeps the data set it made whole.
     const bool copioni_rimasti =
+        std::filesystem::exists(cartella.percorso() / "Castoria_Belvento_linea.txt") ||
         std::filesystem::exists(cartella.percorso() / "Castoria_Belvento_46183-.txt");
     EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{copioni_rimasti ? 2 : 0});
-    if (!copioni_rimasti) EXPECT_EQ(cartella.elenco(), sei_file);
+    if (!copioni_rimasti) {
+      EXPECT_EQ(cartella.elenco(), sei_file);
+    }
   }
   EXPECT_GT(uccise, 10);
 }

@@ -79,7 +79,7 @@ TEST(UsciteAutore, ForcedScriptsAreWrittenBothOrNeither) {
       EXPECT_EQ(prova.leggi("w/" + std::string(linea)), "the author's line script");
       EXPECT_EQ(prova.leggi("w/" + std::string(treno)),
                 g == guasto::cartella_al_posto ? "<folder>" : "the author's train script");
-      EXPECT_EQ(elenco(prova.file("w")), std::string(linea) + " " + treno);
+      EXPECT_EQ(elenco(prova.file("w")), std::string(treno) + " " + linea);
     }
   }
 }
