@@ -63,22 +63,36 @@ struct file_copioni {
         linea(file_script_linea(c, nome_linea)),
         treno(file_script_treno(c, nome_linea, numero_treno)) {}
 
-  // The first of the two that exists already.
+  // The first of the two whose name is taken, a link leading nowhere included.
   std::optional<std::filesystem::path> gia_presente() const {
     for (const auto& file : {linea, treno})
-      if (std::filesystem::exists(file)) return file;
+      if (nome_occupato(file)) return file;
     return std::nullopt;
   }
 
-  // Both written, the folder created if missing, and said so.
+  // Both written or neither, the folder created if missing, and said so.
   void scrivi(const std::string& testo_linea, const std::string& testo_treno,
               std::ostream& uscita) const {
     crea_cartella(cartella);
-    sostituisci_file(linea, testo_linea);
-    sostituisci_file(treno, testo_treno);
+    auto contenuto = [](const std::string& testo) {
+      return [&testo](const scrivi_pezzo& scrivi) { scrivi(testo); };
+    };
+    sostituisci_insieme({{linea, contenuto(testo_linea)}, {treno, contenuto(testo_treno)}},
+                        "script");
     uscita << "wrote " << linea.string() << ", " << treno.string() << '\n';
   }
 };
+
+// A report's page is never written over one of the files it is drawn from.
+void pagina_non_ingresso(const std::filesystem::path& pagina,
+                         const std::vector<std::filesystem::path>& ingressi) {
+  for (const std::filesystem::path& ingresso : ingressi) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(pagina, ingresso, ec) && !ec)
+      throw errore_file(pagina, "write",
+                        "it is " + ingresso.string() + ", one of the report's own inputs");
+  }
+}
 
 esito_verifica verifica_copioni(const copioni_comando& o) {
   return verifica(o.nome_linea, o.numero_treno, o.leggi());
@@ -152,6 +166,7 @@ int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {
 
 int disegna(const copioni_comando& o, const std::filesystem::path& pagina, std::ostream& uscita,
             std::ostream& errori) {
+  pagina_non_ingresso(pagina, {o.linea, o.treno});
   const esito_verifica esito = verifica_copioni(o);
   const std::string diagnostiche = testo_verifica(esito, o.treno);
   errori << diagnostiche;
@@ -182,6 +197,8 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
 int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,
                  const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
+  pagina_non_ingresso(pagina, {file_tracciato(dati, linea), file_voci(dati, linea, treno),
+                               file_percorso(dati, linea, treno)});
   const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
   const esito_verifica v = verifica(linea, treno, e.letti);
   // The check tells the refused rows; the round trip adds only the fields it

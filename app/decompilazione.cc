@@ -84,6 +84,8 @@ std::pair<std::string, std::string> cerca_scenario(const std::filesystem::path& 
 std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
                                                    const std::string& nome_linea,
                                                    const std::string& numero_treno) {
+  // A set that a killed compile left half replaced is made whole before it is read.
+  riprendi_cartella(cartella);
   const auto [linea, treno] = cerca_scenario(cartella, nome_linea, numero_treno);
   // The names become parts of file names: none may lead out of the folder.
   return {nome_valido(linea, "the line name"), nome_valido(treno, "the train number")};

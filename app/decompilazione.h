@@ -30,7 +30,8 @@ struct file_scenario {
 // The scenario of the folder: NAME_NUMBER.sim, told apart at its last "_"
 // unless the name or the number is given. Throws errore_uso when the folder
 // holds no scenario or more than one, or when a name may not become part of a
-// file name; errore_file when the folder cannot be listed.
+// file name; errore_file when the folder cannot be listed. What a killed
+// run left half replaced in the folder is finished or undone first.
 std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
                                                    const std::string& nome_linea,
                                                    const std::string& numero_treno);

@@ -29,7 +29,10 @@ void Form1::Form_Load() {
   dati.nome_linea = nome_linea_incorporato;
   dati.numero_treno = numero_treno_incorporato;
   piattaforma_.mostra_attesa("Attendere");
+  rinvio_.emplace();
   nei_file([&] {
+    riprendi_cartella(cartella_);
+    copioni_non_presenti();
     dati_linea();
     dati_treno();
     dati_note();
@@ -37,7 +40,17 @@ void Form1::Form_Load() {
     dati_scheda();
   });
   memorizza_percorso(1);
+  rinvio_.reset();
   piattaforma_.termina(concludi_corsa(dati, dati_scritti_, piattaforma_));
+}
+
+void Form1::copioni_non_presenti() const {
+  for (const auto& file : {file_script_linea(cartella_, dati.nome_linea),
+                           file_script_treno(cartella_, dati.nome_linea, dati.numero_treno)})
+    if (nome_occupato(file))
+      throw errore_file(file, "write",
+                        "a file of this name was there before the run, and the program writes "
+                        "its scripts only where none is; move it away and run again");
 }
 
 void Form1::memorizza_percorso(std::int32_t j) {
@@ -62,6 +75,9 @@ void Form1::nei_file(Lavoro lavoro) {
 }
 
 void Form1::errore(const std::string& a) {
+  // The scripts are gone and no data file is touched: nothing is left to
+  // finish while the notice waits.
+  rinvio_.reset();
   piattaforma_.mostra_messaggio(" Errore n. " + a);
   piattaforma_.termina(uscita_rifiuto);
 }

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "files/interruzioni.h"
 #include "files/piattaforma.h"
 #include "store/scenario.h"
 
@@ -23,7 +25,8 @@ class Form1 {
   // notice, or a file that cannot be written, ends the program.
   void memorizza_percorso(std::int32_t j);
 
-  // Shows " Errore n. " + a and ends the program.
+  // Shows " Errore n. " + a and ends the program. A request to end the
+  // process is no longer held back while the notice waits.
   [[noreturn]] void errore(const std::string& a);
 
   // The scripts and the crew documents, each written whole into the run's
@@ -41,6 +44,15 @@ class Form1 {
   piattaforma& piattaforma_;
   std::filesystem::path cartella_;
   bool dati_scritti_ = false;
+  // From the first file written until the run's scripts are gone, Ctrl-C
+  // and termination requests wait: the run ends with its files whole and
+  // none of its scripts or temporary files left.
+  std::optional<interruzioni_rinviate> rinvio_;
+
+  // The scripts are written under names where nothing stood before the
+  // run: they are deleted again, and an author's file of that name must
+  // not be. Throws errore_file naming the first name taken.
+  void copioni_non_presenti() const;
 
   // Runs file work; a file that cannot be read or written is told and ends
   // the program.

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "files/file_sicuro.h"
+#include "files/nomi_temporanei.h"
 #include "files/prova_scrittura.h"
 #include "files/scrittura_a_pezzi.h"
 #include "files/sostituzione_insieme.h"
@@ -22,8 +22,7 @@ std::string motivo_di_sistema(int numero) {
   return std::strerror(numero);
 }
 
-int scritture_prima_del_guasto = 0;    // 0: no simulated failure
-int spostamenti_prima_del_guasto = 0;  // 0: no simulated failure
+int scritture_prima_del_guasto = 0;  // 0: no simulated failure
 
 // Writes all bytes, going on after a short write; false with errno set on failure.
 bool scrivi_tutto(int fd, std::string_view contenuto) {
@@ -53,8 +52,7 @@ mode_t maschera_utente() {
 class temporaneo {
  public:
   explicit temporaneo(const std::filesystem::path& file) : destinazione_(file) {
-    std::string modello =
-        (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string modello = modello_temporaneo(file, tipo_temporaneo::nuovo);
     fd_ = ::mkstemp(modello.data());
     if (fd_ < 0) throw errore_file(file, "write", motivo_di_sistema(errno));
     nome_ = modello;
@@ -78,9 +76,9 @@ class temporaneo {
     if (::close(fd) != 0) fallisci("write", errno);
   }
 
-  const std::string& nome() const { return nome_; }
+  std::filesystem::path nome() const { return nome_; }
   std::size_t scritti() const { return scritti_; }
-  // The file now has another name; nothing is left to remove.
+  // The file now has another name, or another's care; nothing is left to remove.
   void dimentica() { nome_.clear(); }
 
  private:
@@ -94,127 +92,32 @@ class temporaneo {
   std::size_t scritti_ = 0;
 };
 
-bool esiste(const std::filesystem::path& file) {
-  struct stat info;
-  return ::lstat(file.c_str(), &info) == 0;
-}
-
-// A second name for an earlier file, beside it, so that the new file can be
-// moved over the target in one step and the earlier one still be put back;
-// the name goes again when this goes out of scope, unless it was moved away.
-class secondo_nome {
- public:
-  // False when the file system has no second names: the caller then moves
-  // the earlier file aside instead.
-  bool crea(const std::filesystem::path& file) {
-    static std::mt19937_64 caso{std::random_device{}()};
-    for (int prova = 0; prova < 100; ++prova) {
-      const std::string nome = (file.parent_path() / ("." + file.filename().string() + "." +
-                                                      std::to_string(caso() % 1000000000000)))
-                                   .string();
-      if (::link(file.c_str(), nome.c_str()) == 0) {
-        nome_ = nome;
-        return true;
-      }
-      if (errno != EEXIST) return false;
-    }
-    return false;
-  }
-  ~secondo_nome() {
-    if (!nome_.empty()) ::unlink(nome_.c_str());
-  }
-  const std::string& nome() const { return nome_; }
-  void dimentica() { nome_.clear(); }
-
- private:
-  std::string nome_;
-};
-
-// A target being replaced: its new content, and the earlier file kept under
-// a second name (or moved aside) until the whole set is in place.
-struct sostituzione {
-  std::filesystem::path file;
-  std::unique_ptr<temporaneo> nuovo;
-  std::unique_ptr<temporaneo> vecchio;  // the earlier file moved aside
-  std::unique_ptr<secondo_nome> copia;  // or the earlier file's second name
-  bool al_suo_posto = false;
-};
-
 // The steps of the all-or-none replacement on this system.
 struct passi_posix {
-  using sostituzione = compattatore::sostituzione;
+  using temporaneo = compattatore::temporaneo;
 
-  static sostituzione prepara(const std::filesystem::path& file) {
-    return {file, std::make_unique<temporaneo>(file), nullptr, nullptr};
-  }
-  static void riempi(sostituzione& s, const std::function<void(const scrivi_pezzo&)>& produci) {
-    s.nuovo->riempi(produci);
-  }
-  static std::size_t scritti(const sostituzione& s) { return s.nuovo->scritti(); }
-  static bool cartella_al_posto(const std::filesystem::path& file) {
+  static occupante al_posto(const std::filesystem::path& file) {
     struct stat info;
-    return ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::lstat(file.c_str(), &info) != 0) return occupante::nessuno;
+    if (S_ISDIR(info.st_mode)) return occupante::cartella;
+    if (S_ISLNK(info.st_mode)) return occupante::collegamento;
+    return occupante::file;
   }
   static std::string motivo_cartella() { return motivo_di_sistema(EISDIR); }
-  // The new file of `s` moved over its target; the system's reason when it
-  // cannot be.
-  static std::optional<std::string> sposta_nuovo(const sostituzione& s) {
-    if (spostamenti_prima_del_guasto > 0 && --spostamenti_prima_del_guasto == 0)
-      return motivo_di_sistema(EIO);
-    if (::rename(s.nuovo->nome().c_str(), s.file.c_str()) != 0) return motivo_di_sistema(errno);
+  static std::string motivo_guasto() { return motivo_di_sistema(EIO); }
+  static std::optional<std::string> sposta(const std::filesystem::path& da,
+                                           const std::filesystem::path& a) {
+    if (::rename(da.c_str(), a.c_str()) != 0) return motivo_di_sistema(errno);
     return std::nullopt;
   }
-
-  static std::optional<std::string> in_posizione(sostituzione& s) {
-    s.nuovo->dimentica();
-    s.al_suo_posto = true;
-    return std::nullopt;
+  // The earlier file gets a second name where the file system allows: the
+  // target then never goes missing. Elsewhere it is moved aside.
+  static std::optional<std::string> tieni(const std::filesystem::path& file,
+                                          const std::filesystem::path& vecchio) {
+    if (::link(file.c_str(), vecchio.c_str()) == 0) return std::nullopt;
+    return sposta(file, vecchio);
   }
-
-  // Moves the new file over the target; the system's reason on failure, the
-  // target as it was. The earlier file keeps a second name where the file
-  // system allows: the target then never goes missing, and the earlier
-  // content is neither moved nor flushed to disk only to be deleted.
-  static std::optional<std::string> metti_al_posto(sostituzione& s, bool tenere) {
-    // Nothing can fail after the last one: its earlier file may go at once.
-    if (!tenere) {
-      if (const std::optional<std::string> motivo = sposta_nuovo(s)) return motivo;
-      return in_posizione(s);
-    }
-    if (esiste(s.file)) {
-      auto copia = std::make_unique<secondo_nome>();
-      if (copia->crea(s.file)) {
-        // On failure the second name goes with `copia`.
-        if (const std::optional<std::string> motivo = sposta_nuovo(s)) return motivo;
-        s.copia = std::move(copia);
-        return in_posizione(s);
-      }
-      s.vecchio = std::make_unique<temporaneo>(s.file);
-      if (::rename(s.file.c_str(), s.vecchio->nome().c_str()) != 0) {
-        const std::string motivo = motivo_di_sistema(errno);
-        s.vecchio.reset();
-        return motivo;
-      }
-    }
-    if (const std::optional<std::string> motivo = sposta_nuovo(s)) {
-      if (s.vecchio && ::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0)
-        s.vecchio->dimentica();
-      return motivo;
-    }
-    return in_posizione(s);
-  }
-
-  // Puts the earlier file back over a target already replaced.
-  static void rimetti(sostituzione& s) {
-    if (!s.al_suo_posto) return;
-    if (s.copia) {
-      if (::rename(s.copia->nome().c_str(), s.file.c_str()) == 0) s.copia->dimentica();
-    } else if (s.vecchio) {
-      if (::rename(s.vecchio->nome().c_str(), s.file.c_str()) == 0) s.vecchio->dimentica();
-    } else {
-      ::unlink(s.file.c_str());
-    }
-  }
+  static void elimina(const std::filesystem::path& file) { ::unlink(file.c_str()); }
 };
 
 }  // namespace
@@ -231,11 +134,11 @@ void sostituisci_insieme(const std::vector<contenuto_file>& contenuti, const std
 }
 
 void sostituisci_file(const std::filesystem::path& file, std::string_view contenuto) {
-  temporaneo nuovo(file);
-  nuovo.riempi([&](const scrivi_pezzo& scrivi) { scrivi(contenuto); });
-  if (::rename(nuovo.nome().c_str(), file.c_str()) != 0)
-    throw errore_file(file, "write", motivo_di_sistema(errno));
-  nuovo.dimentica();
+  sostituisci_uno<passi_posix>(file, contenuto);
+}
+
+void riprendi_cartella(const std::filesystem::path& cartella) {
+  riprendi_cartella_con<passi_posix>(cartella);
 }
 
 std::optional<std::string> leggi_file(const std::filesystem::path& file) {
@@ -279,10 +182,6 @@ void elimina_se_esiste(const std::filesystem::path& file) {
 
 void simula_disco_pieno(int n) {
   scritture_prima_del_guasto = n;
-}
-
-void simula_spostamento_fallito(int n) {
-  spostamenti_prima_del_guasto = n;
 }
 
 }  // namespace compattatore

@@ -2,6 +2,10 @@
 // replacement on a second run, the fatal notice and the end of the run.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 #include <cstdint>
 
@@ -14,6 +18,7 @@
 #include "tests/lettura_copioni.h"
 #include "tests/motivi_sistema.h"
 #include "tests/piattaforma_prova.h"
+#include "tests/processo_utente.h"
 
 namespace compattatore {
 namespace {
@@ -249,6 +254,131 @@ TEST(Esecuzione, AFullDiskWhileWritingAnyDataFileLeavesTheEarlierSetWhole) {
         << "no temporary file and no script is left, write " << scrittura;
   }
 }
+
+TEST(Esecuzione, AFileAtAScriptsNameIsNeitherReplacedNorDeleted) {
+  struct caso {
+    const char* nome;
+    bool collegamento;  // a symbolic link leading nowhere, not a file
+  } casi[] = {
+      {"Castoria_Belvento_linea.txt", false},
+      {"Castoria_Belvento_46183-.txt", false},
+#ifndef _WIN32
+      {"Castoria_Belvento_46183-.txt", true},
+#endif
+  };
+  for (const caso& c : casi) {
+    SCOPED_TRACE(std::string(c.nome) + (c.collegamento ? " (link)" : ""));
+    cartella_temporanea cartella;
+    const auto file = cartella.percorso() / c.nome;
+    if (c.collegamento)
+      std::filesystem::create_symlink("nowhere.txt", file);
+    else
+      sostituisci_file(file, "an author's own script");
+    piattaforma_prova piattaforma(cartella.percorso());
+    Form1 form(piattaforma);
+    EXPECT_THROW(form.Form_Load(), fine_programma);
+    EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{2});
+    ASSERT_EQ(piattaforma.rapporti.size(), 1u);
+    EXPECT_NE(piattaforma.rapporti[0].find("cannot write " + file.string() +
+                                           ": a file of this name was there before the run"),
+              std::string::npos)
+        << piattaforma.rapporti[0];
+    EXPECT_EQ(cartella.elenco(), c.nome) << "nothing is written";
+    if (c.collegamento)
+      EXPECT_TRUE(std::filesystem::is_symlink(file));
+    else
+      EXPECT_EQ(leggi(cartella, c.nome), "an author's own script");
+  }
+}
+
+#ifndef _WIN32
+// The built-in run in a folder holding an earlier run's data files, in a
+// child process whose observer acts at step `passo` of the file services.
+fine_figlio corsa_con_passo(const std::filesystem::path& cartella, int passo,
+                            const std::function<void()>& al_passo) {
+  return in_processo_figlio([&] {
+    osserva_passi([&](int n) {
+      if (n == passo) al_passo();
+    });
+    piattaforma_prova piattaforma(cartella);
+    Form1 form(piattaforma);
+    try {
+      form.Form_Load();
+    } catch (const fine_programma& fine) {
+      return fine.stato_uscita;
+    }
+    return 120;
+  });
+}
+
+void dati_precedenti(const cartella_temporanea& cartella) {
+  for (const char* nome : {corsa_diretta::tracciato, corsa_diretta::voci, corsa_diretta::percorso})
+    sostituisci_file(cartella.percorso() / nome, "earlier");
+}
+
+// "earlier", "new" or "mixed": the run the three data files are from.
+std::string insieme_dati(const cartella_temporanea& cartella) {
+  const std::string tracciato = leggi(cartella, corsa_diretta::tracciato);
+  const std::string voci = leggi(cartella, corsa_diretta::voci);
+  const std::string percorso = leggi(cartella, corsa_diretta::percorso);
+  if (tracciato == "earlier" && voci == "earlier" && percorso == "earlier") return "earlier";
+  if (tracciato.size() == 1979964u && percorso.size() == 29715u && voci != "earlier") return "new";
+  return "mixed";
+}
+
+bool nomi_nascosti(const cartella_temporanea& cartella) {
+  for (const auto& voce : std::filesystem::directory_iterator(cartella.percorso()))
+    if (voce.path().filename().string().starts_with(".")) return true;
+  return false;
+}
+
+TEST(Esecuzione, AnInterruptionDuringTheRunLetsItEndWithItsFilesWhole) {
+  for (int passo = 1; passo < 100; ++passo) {
+    SCOPED_TRACE("SIGINT at step " + std::to_string(passo));
+    cartella_temporanea cartella;
+    dati_precedenti(cartella);
+    const fine_figlio fine = corsa_con_passo(cartella.percorso(), passo, [] { ::raise(SIGINT); });
+    if (fine.uscito) {
+      EXPECT_EQ(fine.stato, 0) << "the run has fewer steps, and ends as usual";
+      break;
+    }
+    EXPECT_EQ(fine.segnale, SIGINT);
+    EXPECT_EQ(cartella.elenco(), sei_file) << "no script and no temporary file is left";
+    EXPECT_EQ(insieme_dati(cartella), "new");
+  }
+}
+
+TEST(Esecuzione, AKilledRunLeavesNothingTheNextRunDoesNotMakeWhole) {
+  int uccise = 0;
+  for (int passo = 1; passo < 100; ++passo) {
+    SCOPED_TRACE("killed after step " + std::to_string(passo));
+    cartella_temporanea cartella;
+    dati_precedenti(cartella);
+    const fine_figlio fine = corsa_con_passo(cartella.percorso(), passo, [] { ::_exit(77); });
+    if (fine.stato != 77) {
+      EXPECT_EQ(fine.stato, 0) << "the run has fewer steps, and ends as usual";
+      break;
+    }
+    ++uccise;
+    piattaforma_prova piattaforma(cartella.percorso());
+    Form1 form(piattaforma);
+    EXPECT_THROW(form.Form_Load(), fine_programma);
+    EXPECT_FALSE(nomi_nascosti(cartella)) << cartella.elenco();
+    const std::string insieme = insieme_dati(cartella);
+    EXPECT_NE(insieme, "mixed") << cartella.elenco();
+    // The killed run's scripts are files the next run did not make: it
+    // refuses, naming them, and keeps the data set it made whole.
+    const bool copioni_rimasti =
+        std::filesystem::exists(cartella.percorso() / "Castoria_Belvento_linea.txt") ||
+        std::filesystem::exists(cartella.percorso() / "Castoria_Belvento_46183-.txt");
+    EXPECT_EQ(piattaforma.stati_uscita, std::vector<int>{copioni_rimasti ? 2 : 0});
+    if (!copioni_rimasti) {
+      EXPECT_EQ(cartella.elenco(), sei_file);
+    }
+  }
+  EXPECT_GT(uccise, 10);
+}
+#endif
 
 TEST(Esecuzione, AFileThatCannotBeWrittenStopsTheRunAndNamesIt) {
   cartella_temporanea cartella;

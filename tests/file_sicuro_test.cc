@@ -230,5 +230,65 @@ TEST(FileSicuro, ASetIntoAnEmptyFolderLeavesNothingOnFailure) {
   EXPECT_EQ(prova.cartella.elenco(), "c.dat") << "the first two, new, are taken away again";
 }
 
+#ifndef _WIN32
+TEST(FileSicuro, ASymbolicLinkIsNeverReplaced) {
+  // A link to a file of the folder, and one leading nowhere.
+  for (const char* meta : {"real.dat", "nowhere.dat"}) {
+    SCOPED_TRACE(meta);
+    insieme_prova prova;
+    sostituisci_file(prova.file("real.dat"), "the real file");
+    std::filesystem::remove(prova.file("b.sim"));
+    std::filesystem::create_symlink(meta, prova.file("b.sim"));
+    const std::string atteso = "cannot replace " + prova.file("b.sim").string() +
+                               ": is a symbolic link, and no output replaces one";
+    try {
+      sostituisci_insieme(prova.nuovi(), "data file");
+      ADD_FAILURE() << "the set must stop at the link";
+    } catch (const errore_file& e) {
+      EXPECT_EQ(std::string(e.what()), atteso + "; no data file was changed");
+    }
+    try {
+      sostituisci_file(prova.file("b.sim"), "new");
+      ADD_FAILURE() << "the file must not replace the link";
+    } catch (const errore_file& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write " + prova.file("b.sim").string() +
+                                           ": is a symbolic link, and no output replaces one");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(prova.file("b.sim")));
+    EXPECT_EQ(leggi_file(prova.file("real.dat")), "the real file");
+    EXPECT_EQ(prova.cartella.elenco(), "a.dat b.sim c.dat real.dat");
+  }
+}
+#endif
+
+TEST(FileSicuro, OnlyTheReplacementsOwnLeftoversAreRemoved) {
+  insieme_prova prova;
+  // Hidden files of an author that look a little like a replacement's.
+  const std::vector<std::string> altrui = {".a.dat",
+                                           ".a.dat.~nuovo.",
+                                           ".a.dat.~nuovo.abc",
+                                           ".a.dat.nuovo.abcdef",
+                                           "a.dat.~nuovo.abcdef",
+                                           ".a.dat.~nuovo.abc-ef"};
+  for (const std::string& nome : altrui) sostituisci_file(prova.file(nome), "kept");
+  sostituisci_insieme(prova.nuovi(), "data file");
+  for (const std::string& nome : altrui) EXPECT_EQ(leggi_file(prova.file(nome)), "kept") << nome;
+}
+
+TEST(FileSicuro, AJournalCutShortIsNotActedOn) {
+  insieme_prova prova;
+  const std::string atteso = prova.stato();
+  const auto giornale = prova.cartella.percorso() / ".compattatore.giornale";
+  sostituisci_file(giornale, "compattatore set journal 1\n.a.dat.~nuovo.abcdef\ta.dat\t\n");
+  try {
+    riprendi_cartella(prova.cartella.percorso());
+    ADD_FAILURE() << "a journal without its end must be refused";
+  } catch (const errore_file& e) {
+    EXPECT_EQ(e.file(), giornale);
+  }
+  EXPECT_EQ(prova.stato(), atteso);
+  EXPECT_TRUE(std::filesystem::exists(giornale)) << "left for the user to look at";
+}
+
 }  // namespace
 }  // namespace compattatore

@@ -33,6 +33,23 @@ int in_processo_utente(const std::function<int()>& corpo) {
   return WEXITSTATUS(stato);
 }
 
+fine_figlio in_processo_figlio(const std::function<int()>& corpo) {
+  const pid_t figlio = ::fork();
+  if (figlio < 0) return {false, -1, 0};
+  if (figlio == 0) {
+    int stato = 121;
+    try {
+      stato = corpo();
+    } catch (...) {
+    }
+    ::_exit(stato);
+  }
+  int stato = 0;
+  if (::waitpid(figlio, &stato, 0) != figlio) return {false, -1, 0};
+  if (WIFEXITED(stato)) return {true, WEXITSTATUS(stato), 0};
+  return {false, -1, WIFSIGNALED(stato) ? WTERMSIG(stato) : 0};
+}
+
 }  // namespace compattatore
 
 #endif
