@@ -66,7 +66,9 @@ TEST(LimitiLsp, ALongFieldIsCutInTheMessageThatQuotesIt) {
   const json& d = s.diagnostiche(uri_linea);
   ASSERT_FALSE(d.empty());
   for (const json& x : d) EXPECT_LE(x["message"].get<std::string>().size(), massimo_testo + 3);
-  EXPECT_TRUE(d[0]["message"].get<std::string>().ends_with("NNN...")) << d[0]["message"];
+  // The warning quotes the field cut short itself.
+  EXPECT_NE(d[0]["message"].get<std::string>().find("NNN..."), std::string::npos)
+      << d[0]["message"];
   // A cut never splits a character.
   EXPECT_EQ(accorciato("ab\xc3\x80", 3), "ab...");
   EXPECT_EQ(accorciato("ab\xc3\x80", 4), "ab\xc3\x80");

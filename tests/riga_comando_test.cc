@@ -344,7 +344,7 @@ TEST(RigaComando, UsageAndFileErrors) {
        "cannot read " + linea + ".missing: no such file"},
       {{"compile", "--line", cartella.percorso().string(), "--train", linea, "--out", "x"},
        2,
-       "cannot read " + cartella.percorso().string() + ": is not a regular file"},
+       "cannot read " + cartella.percorso().string() + ": it is a folder"},
       {{"compile", "--line", linea, "--train", linea, "--out",
         (cartella.percorso() / "occupied").string()},
        2,
