@@ -71,27 +71,36 @@ class colonne_celle {
   std::map<std::pair<std::string, int>, std::string> memoria_;
 };
 
+constexpr char cifre_esadecimali[] = "0123456789abcdef";
+
+// "\xHH" or "\u00HH" for a character code.
+std::string escape(const char* prefisso, unsigned char codice) {
+  return std::string(prefisso) + cifre_esadecimali[codice >> 4] + cifre_esadecimali[codice & 0xf];
+}
+
+// U+0080 to U+009F in UTF-8 at byte i: its code, or 0.
+unsigned char controllo_c1(const std::string& t, std::size_t i) {
+  if (static_cast<unsigned char>(t[i]) != 0xc2 || i + 1 >= t.size()) return 0;
+  const auto c = static_cast<unsigned char>(t[i + 1]);
+  return c >= 0x80 && c <= 0x9f ? c : 0;
+}
+
 // A text as a terminal may show it: a control character, in its byte or
-// as the UTF-8 of U+0080 to U+009F (the code page's undefined bytes come
-// out as those), is written as \xHH or \u00HH, and so is a backslash, so
-// that every text reads back unambiguously and none acts on the terminal.
+// as the UTF-8 of U+0080 to U+009F, is written as \xHH or \u00HH, and a
+// backslash is doubled, so that every text reads back unambiguously and
+// none acts on the terminal.
 std::string senza_controlli(const std::string& t) {
-  static constexpr char cifre[] = "0123456789abcdef";
   std::string r;
   r.reserve(t.size());
   for (std::size_t i = 0; i < t.size(); ++i) {
     const auto b = static_cast<unsigned char>(t[i]);
-    const bool c1 = b == 0xc2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(t[i + 1]) <= 0x9f;
-    if (c1) {
-      const auto c = static_cast<unsigned char>(t[++i]);
-      r += std::string("\\u00") + cifre[c >> 4] + cifre[c & 0xf];
+    if (const unsigned char c1 = controllo_c1(t, i)) {
+      r += escape("\\u00", c1);
+      ++i;
     } else if (b < 0x20 || b == 0x7f) {
-      r += std::string("\\x") + cifre[b >> 4] + cifre[b & 0xf];
-    } else if (b == '\\') {
-      r += "\\\\";
+      r += escape("\\x", b);
     } else {
-      r += t[i];
+      r += b == '\\' ? std::string("\\\\") : std::string(1, t[i]);
     }
   }
   return r;
@@ -114,17 +123,14 @@ std::string campo_csv(const std::string& testo) {
 // leaves DEL and U+0080 to U+009F as they are; those, found only inside
 // strings, are escaped here too.
 std::string json_mostrabile(const std::string& testo) {
-  static constexpr char cifre[] = "0123456789abcdef";
   std::string r;
   r.reserve(testo.size());
   for (std::size_t i = 0; i < testo.size(); ++i) {
-    const auto b = static_cast<unsigned char>(testo[i]);
-    const bool c1 = b == 0xc2 && i + 1 < testo.size() &&
-                    static_cast<unsigned char>(testo[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(testo[i + 1]) <= 0x9f;
-    if (c1 || b == 0x7f) {
-      const auto c = c1 ? static_cast<unsigned char>(testo[++i]) : b;
-      r += std::string("\\u00") + cifre[c >> 4] + cifre[c & 0xf];
+    if (const unsigned char c1 = controllo_c1(testo, i)) {
+      r += escape("\\u00", c1);
+      ++i;
+    } else if (testo[i] == '\x7f') {
+      r += escape("\\u00", 0x7f);
     } else {
       r += testo[i];
     }
