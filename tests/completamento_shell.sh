@@ -56,7 +56,8 @@ zsh)
   else
     cartella_zsh=${XDG_DATA_DIRS%%:*}/zsh/vendor-completions
   fi
-  candidati() { timeout 30 zsh -f "$qui/completamento_zsh.zsh" "$cartella_zsh" "$1"; }
+  # A bare "[" starts a pattern in zsh: its users type the sections as "\[".
+  candidati() { timeout 30 zsh -f "$qui/completamento_zsh.zsh" "$cartella_zsh" "${1//[/\\[}"; }
   ;;
 fish)
   if [ -n "$completamento" ]; then
@@ -65,7 +66,10 @@ fish)
     carica=(true)
   fi
   candidati() {
-    fish --no-config -c "${carica[*]}; complete -C '$1'" | cut -f1
+    # The system's configuration, which finds the vendors' completions; no
+    # user's own.
+    XDG_CONFIG_HOME=$lavoro/config XDG_DATA_HOME=$lavoro/dati \
+      fish -c "${carica[*]}; complete -C '$1'" | cut -f1
   }
   ;;
 *)
