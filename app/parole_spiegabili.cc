@@ -9,6 +9,9 @@ namespace compattatore {
 namespace {
 
 void aggiungi(std::vector<std::string>& parole, const std::string& parola) {
+  // The completion table separates its words with spaces and commas: a
+  // keyword of several words ("lunghezza percorso") is typed, not offered.
+  if (parola.find_first_of(" ,") != std::string::npos) return;
   // A keyword both scripts share is offered once.
   if (std::find(parole.begin(), parole.end(), parola) == parole.end()) parole.push_back(parola);
 }

@@ -55,6 +55,9 @@ set(COMPATTATORE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 install(TARGETS compattatore compattatore-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${COMPATTATORE_README} rilascio/copyright DESTINATION ${COMPATTATORE_DOCDIR})
 install(FILES ${COMPATTATORE_DOCUMENTI} DESTINATION ${COMPATTATORE_DOCDIR}/docs)
+# What lintian reports of the package and is so by intent, each with its reason.
+install(FILES rilascio/compattatore.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME compattatore)
 # Completion where each shell looks for it.
 install(FILES rilascio/compattatore-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions
@@ -136,7 +139,7 @@ endif()
 install(CODE "
   foreach(programma compattatore compattatore-cli)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}${CMAKE_INSTALL_FULL_BINDIR}/\${programma}\"
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${programma}\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
 
