@@ -4,7 +4,7 @@
 #include "app/rapporto.h"
 #include "app/uscita.h"
 #include "documents/documenti.h"
-#include "files/cartella_uscita.h"
+#include "files/cartella_di_lavoro.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "scripts/copioni.h"
@@ -23,7 +23,8 @@ std::filesystem::path cartella_corrente() {
 
 Form1::Form1(piattaforma& p)
     : piattaforma_(p),
-      cartella_(cartella_uscita(p.cartella_programma(), cartella_corrente(), rifiuta_file)) {}
+      cartella_(cartella_di_lavoro(luogo_lavoro_della_build(), p.cartella_programma(),
+                                   cartella_corrente(), rifiuta_file)) {}
 
 void Form1::Form_Load() {
   dati.nome_linea = nome_linea_incorporato;

@@ -31,7 +31,8 @@ class Form1 {
 
   // The scripts and the crew documents, each written whole into the run's
   // folder: the program folder, or the current one when the program folder
-  // refuses new files (files/cartella_uscita.h).
+  // refuses new files, or always the current one in a package build
+  // (files/cartella_di_lavoro.h).
   void dati_linea();
   void dati_treno();
   void dati_note();

@@ -8,6 +8,7 @@
 #include "app/comandi.h"
 #include "app/errore_uso.h"
 #include "app/lsp/server.h"
+#include "app/parole_spiegabili.h"
 #include "app/tavola_completamento.h"
 #include "app/uscita.h"
 #include "app/uscite_verificate.h"
@@ -80,7 +81,7 @@ class riga_comando {
  public:
   riga_comando() : app_(descrizione, "compattatore-cli") {
     app_.footer(piede);
-    app_.set_version_flag("--version", "compattatore-cli " + std::string(versione()),
+    app_.set_version_flag("-V,--version", "compattatore-cli " + std::string(versione()),
                           "show the version");
     app_.require_subcommand(1);
     definisci_compile();
@@ -102,7 +103,7 @@ class riga_comando {
   int esegui(const std::vector<std::string>& argomenti, std::ostream& uscita,
              std::ostream& errori) {
     if (argomenti.size() == 1 && argomenti[0] == opzione_tavola_completamento) {
-      scrivi_tavola_completamento(app_, uscita);
+      scrivi_tavola_completamento(app_, {{"WORD", parole_spiegabili()}}, uscita);
       return uscita_riuscita;
     }
     if (const std::optional<int> fine = analizza(argomenti, uscita, errori)) return *fine;

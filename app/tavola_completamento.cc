@@ -5,12 +5,22 @@
 namespace compattatore {
 namespace {
 
-void scrivi_riga(const CLI::App& app, std::ostream& uscita) {
+// An operand's name, with the words it takes when they are known.
+std::string operando(const std::string& nome, const scelte_operandi& scelte) {
+  const auto trovate = scelte.find(nome);
+  if (trovate == scelte.end()) return nome;
+  std::string parola = nome + ":{";
+  for (std::size_t i = 0; i < trovate->second.size(); ++i)
+    parola += (i ? "," : "") + trovate->second[i];
+  return parola + "}";
+}
+
+void scrivi_riga(const CLI::App& app, const scelte_operandi& scelte, std::ostream& uscita) {
   uscita << app.get_name();
   for (const CLI::Option* opzione : app.get_options()) {
     if (opzione->get_group().empty()) continue;
     if (!opzione->nonpositional()) {
-      uscita << ' ' << opzione->get_name(true);
+      uscita << ' ' << operando(opzione->get_name(true), scelte);
       continue;
     }
     const std::string valore =
@@ -23,10 +33,11 @@ void scrivi_riga(const CLI::App& app, std::ostream& uscita) {
 
 }  // namespace
 
-void scrivi_tavola_completamento(const CLI::App& app, std::ostream& uscita) {
-  scrivi_riga(app, uscita);
+void scrivi_tavola_completamento(const CLI::App& app, const scelte_operandi& scelte,
+                                 std::ostream& uscita) {
+  scrivi_riga(app, scelte, uscita);
   for (const CLI::App* comando : app.get_subcommands([](const CLI::App*) { return true; }))
-    if (!comando->get_group().empty()) scrivi_riga(*comando, uscita);
+    if (!comando->get_group().empty()) scrivi_riga(*comando, scelte, uscita);
 }
 
 }  // namespace compattatore

@@ -1,4 +1,4 @@
-// The windowed program's command line: --help and --version answered
+// The windowed program's command line: -h/--help and -V/--version answered
 // without a run, anything else refused before a file is touched.
 
 #include "app/argomenti_programma.h"
@@ -15,24 +15,42 @@ esito_comando rispondi(const std::vector<std::string>& argomenti) {
   return esegui_comando(rispondi_argomenti, argomenti);
 }
 
-TEST(ArgomentiProgramma, VersionAndHelpAnswerOnStandardOutput) {
-  const esito_comando v = rispondi({"--version"});
-  EXPECT_EQ(v.stato, 0);
-  EXPECT_EQ(v.uscita, "compattatore " + std::string(versione()) + "\n");
-  EXPECT_EQ(v.errori, "");
+TEST(ArgomentiProgramma, VersionAndHelpAnswerOnStandardOutputUnderBothSpellings) {
+  for (const char* versione_chiesta : {"--version", "-V"}) {
+    const esito_comando v = rispondi({versione_chiesta});
+    EXPECT_EQ(v.stato, 0) << versione_chiesta;
+    EXPECT_EQ(v.uscita, "compattatore " + std::string(versione()) + "\n") << versione_chiesta;
+    EXPECT_EQ(v.errori, "");
+  }
+  for (const char* aiuto : {"--help", "-h"}) {
+    const esito_comando h = rispondi({aiuto});
+    EXPECT_EQ(h.stato, 0) << aiuto;
+    EXPECT_EQ(h.errori, "");
+    EXPECT_EQ(h.uscita, aiuto_programma(luogo_lavoro_della_build())) << aiuto;
+  }
+}
 
-  const esito_comando h = rispondi({"--help"});
-  EXPECT_EQ(h.stato, 0);
-  EXPECT_EQ(h.errori, "");
-  EXPECT_EQ(h.uscita.rfind("Usage: compattatore [--help | --version]\n", 0), 0u) << h.uscita;
-  // The sections the manual page is made of, and where the files go.
-  for (const char* parte : {"\nOptions:\n", "\nExit status:\n", "current folder"})
-    EXPECT_NE(h.uscita.find(parte), std::string::npos) << parte;
+TEST(ArgomentiProgramma, TheHelpTellsWhereThisBuildWrites) {
+  const std::string accanto = aiuto_programma(luogo_lavoro::accanto_al_programma);
+  const std::string corrente = aiuto_programma(luogo_lavoro::cartella_corrente);
+  for (const std::string& h : {accanto, corrente}) {
+    EXPECT_EQ(h.rfind("Usage: compattatore [-h | --help | -V | --version]\n", 0), 0u) << h;
+    // The sections the manual page is made of, and both spellings of each option.
+    for (const char* parte : {"\nOptions:\n", "\nExit status:\n", "current folder", "  -h, --help ",
+                              "  -V, --version "})
+      EXPECT_NE(h.find(parte), std::string::npos) << parte;
+  }
+  EXPECT_NE(accanto.find("folder that holds the program"), std::string::npos);
+  EXPECT_EQ(corrente.find("folder that holds the program"), std::string::npos);
+  EXPECT_NE(corrente.find("never into\nthe folder it is installed in"), std::string::npos);
 }
 
 TEST(ArgomentiProgramma, AnythingElseIsRefusedWithoutARun) {
-  const std::vector<std::string> sbagliati[] = {
-      {"--verison"}, {"-v"}, {"run"}, {"--help", "--version"}, {"--version", "extra"}, {""}};
+  const std::vector<std::string> sbagliati[] = {{"--verison"}, {"-v"},
+                                                {"-H"},        {"-hV"},
+                                                {"run"},       {"--help", "--version"},
+                                                {"-h", "-V"},  {"--version", "extra"},
+                                                {""}};
   for (const auto& argomenti : sbagliati) {
     const esito_comando r = rispondi(argomenti);
     EXPECT_EQ(r.stato, 2) << testing::PrintToString(argomenti);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/riga_comando.h"
+#include "app/spiegazione.h"
 #include "tests/esito_comando.h"
 
 namespace compattatore {
@@ -56,7 +57,8 @@ TEST(TavolaCompletamento, NamesEveryCommandAndOptionOfTheHelp) {
     return nomi;
   };
   ASSERT_EQ(righe.count("compattatore-cli"), 1u);
-  EXPECT_EQ(righe.at("compattatore-cli"), (std::set<std::string>{"--help", "-h", "--version"}));
+  EXPECT_EQ(righe.at("compattatore-cli"),
+            (std::set<std::string>{"--help", "-h", "--version", "-V"}));
   std::set<std::string> comandi;
   for (const auto& [nome, parole] : righe) {
     if (nome == "compattatore-cli") continue;
@@ -92,6 +94,25 @@ TEST(TavolaCompletamento, TellsTheKindOfEachValue) {
     ASSERT_EQ(righe.count(comando), 1u) << comando;
     EXPECT_EQ(righe.at(comando).count(parola), 1u) << comando << " " << parola;
   }
+}
+
+// explain's operand carries the words it explains: every one of them
+// explained, and every kind of word there (keyword, section, status).
+TEST(TavolaCompletamento, ExplainOffersEveryWordItExplains) {
+  const auto righe = tavola();
+  ASSERT_EQ(righe.count("explain"), 1u);
+  std::string scelte;
+  for (const std::string& parola : righe.at("explain"))
+    if (parola.rfind("WORD:{", 0) == 0) scelte = parola.substr(6, parola.size() - 7);
+  ASSERT_FALSE(scelte.empty()) << testing::PrintToString(righe.at("explain"));
+  std::set<std::string> parole;
+  std::istringstream elenco(scelte);
+  for (std::string parola; std::getline(elenco, parola, ',');) {
+    EXPECT_TRUE(parole.insert(parola).second) << parola << " twice";
+    EXPECT_TRUE(spiega(parola).has_value()) << parola;
+  }
+  for (const char* attesa : {"stazione", "curva", "[stazioni]", "[curve]", "22", "101"})
+    EXPECT_EQ(parole.count(attesa), 1u) << attesa;
 }
 
 }  // namespace
