@@ -360,9 +360,17 @@ TEST(Scarico, ControlCharactersNeverReachTheTerminal) {
   s.voci[80].testo =
       "A\x1b]0;T\x07"
       "B\\C\x7f";
+#ifdef _WIN32
+  // A file name passes through the code page there: an escape byte stands
+  // for the control characters it may hold.
+  const std::string nome =
+      "x\x1b"
+      "2J_1.sim";
+#else
   const std::string nome =
       "x\xc2\x9b"
       "2J_1.sim";
+#endif
   const std::string csv = scarica(nome, codifica_voci(s), formato_scarico::csv);
   EXPECT_NE(csv.find(",A\\x1b]0;T\\x07B\\\\C\\x7f,"), std::string::npos) << csv;
   const std::string json = scarica(nome, codifica_voci(s), formato_scarico::json);
