@@ -110,7 +110,7 @@ std::vector<montagna_scritta> righe_in_fila(const lavoro_decompilazione& l,
     // row's end into type 3; a row that covers no cell and ends far back
     // keeps the next one's own type.
     if (!righe.empty() && m.tipo != 3 && inizio - fine_precedente <= 150)
-      righe.push_back({inizio, -1000, 0, "covers no cell: the next mountain keeps its type"});
+      righe.push_back(separatore_montagne(inizio));
     righe.push_back({inizio, fine, colonna_tipo(m.tipo, m.con_segni), ""});
     fine_precedente = fine;
   }

@@ -41,6 +41,10 @@ std::optional<std::string> differenza_montagne(const lavoro_decompilazione& l,
 std::vector<montagna_scritta> montagne_a_strati(const lavoro_decompilazione& l,
                                                 std::string& perche);
 
+// A row that covers no cell and ends far back, written before a mountain
+// starting at `inizio` so that the reader's 150 m join leaves its own type.
+montagna_scritta separatore_montagne(std::int64_t inizio);
+
 // The type column of a row: a mountain of type `tipo` (0 to 255), with or
 // without markers.
 std::int64_t colonna_tipo(std::uint8_t tipo, bool con_segni);

@@ -32,7 +32,7 @@ struct strati {
     const std::int64_t inizio = 50 * prima;
     if (!di_segni && !righe.empty() && inizio - righe.back().fine <= 150 &&
         static_cast<std::uint8_t>(colonna) != 3)
-      righe.push_back({inizio, -1000, 0, "covers no cell: the next mountain keeps its type"});
+      righe.push_back(separatore_montagne(inizio));
     righe.push_back({inizio, 50 * (ultima + 1), colonna, ""});
   }
 

@@ -53,6 +53,10 @@ std::optional<std::string> differenza_montagne(const lavoro_decompilazione& l,
   return std::nullopt;
 }
 
+montagna_scritta separatore_montagne(std::int64_t inizio) {
+  return {inizio, -1000, 0, "covers no cell: the next mountain keeps its type"};
+}
+
 std::int64_t colonna_tipo(std::uint8_t tipo, bool con_segni) {
   // The reader takes 10 off a type above 10 and marks the mountain, then
   // keeps the low 8 bits: 266 is type 0 with markers, -245 type 11 without.
