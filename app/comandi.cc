@@ -63,11 +63,14 @@ struct file_copioni {
         linea(file_script_linea(c, nome_linea)),
         treno(file_script_treno(c, nome_linea, numero_treno)) {}
 
-  // The first of the two whose name is taken, a link leading nowhere included.
-  std::optional<std::filesystem::path> gia_presente() const {
+  // An author's scripts are replaced only when asked: without `forza`, a name
+  // already taken (a link leading nowhere included) is a file that cannot be
+  // written, whichever command would write it.
+  void rifiuta_se_presenti(bool forza) const {
+    if (forza) return;
     for (const auto& file : {linea, treno})
-      if (nome_occupato(file)) return file;
-    return std::nullopt;
+      if (nome_occupato(file))
+        throw errore_file(file, "write", "it exists already; give --force to overwrite it");
   }
 
   // Both written or neither, the folder created if missing, and said so.
@@ -100,14 +103,16 @@ esito_verifica verifica_copioni(const copioni_comando& o) {
 
 }  // namespace
 
-std::string risolvi_nomi(copioni_comando& o, bool nome_dato, bool numero_dato) {
+std::string risolvi_nomi(copioni_comando& o, const nomi_dati& dati) {
   const nomi_dai_file dai_file = nomi_dai_copioni(o.linea, o.treno);
+  o.nome_linea = dati.nome_linea.value_or(nome_linea_incorporato);
+  o.numero_treno = dati.numero_treno.value_or(numero_treno_incorporato);
   std::string nota;
-  if (!nome_dato && dai_file.nome_linea) {
+  if (!dati.nome_linea && dai_file.nome_linea) {
     o.nome_linea = *dai_file.nome_linea;
     nota += "line name \"" + o.nome_linea + "\"";
   }
-  if (!numero_dato && dai_file.numero_treno) {
+  if (!dati.numero_treno && dai_file.numero_treno) {
     o.numero_treno = *dai_file.numero_treno;
     nota += std::string(nota.empty() ? "" : " and ") + "train number \"" + o.numero_treno + "\"";
   }
@@ -180,8 +185,7 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
                        std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
   const file_copioni file(cartella, linea, treno);
-  if (const auto presente = file.gia_presente(); presente && !forza)
-    throw errore_uso(presente->string() + " already exists; --force replaces it");
+  file.rifiuta_se_presenti(forza);
   const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
   file.scrivi(e.copioni.linea, e.copioni.treno, uscita);
   for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
@@ -230,8 +234,7 @@ int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nom
   nome_valido(nome_linea, "--line-name");
   nome_valido(numero_treno, "--train-number");
   const file_copioni file(cartella, nome_linea, numero_treno);
-  if (const auto presente = file.gia_presente(); presente && !sovrascrivi)
-    throw errore_file(*presente, "write", "it exists already; give --force to overwrite it");
+  file.rifiuta_se_presenti(sovrascrivi);
   file.scrivi(righe_linea().testo(), righe_treno().testo(), uscita);
   return uscita_riuscita;
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "app/copioni_autore.h"
@@ -25,9 +26,16 @@ struct copioni_comando {
   copioni_autore leggi() const;
 };
 
-// Names not given are taken from the scripts' file names where those follow
-// the program's own naming; the note says so, empty when nothing was taken.
-std::string risolvi_nomi(copioni_comando& o, bool nome_dato, bool numero_dato);
+// The scenario's two names as the author gave them on the command line; each
+// command finds a name not given in its own way.
+struct nomi_dati {
+  std::optional<std::string> nome_linea, numero_treno;
+};
+
+// The names of `dati`; those not given are taken from the scripts' file names
+// where those follow the program's own naming, else the built-in ones. The
+// note says what was taken, empty when nothing was.
+std::string risolvi_nomi(copioni_comando& o, const nomi_dati& dati);
 
 // `compile`. With `severo`, a warning counts as a fault: nothing is written
 // unless the scripts are free of both.

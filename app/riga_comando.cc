@@ -47,8 +47,35 @@ const char* const piede =
     "or with its byte offset),\n"
     "2 usage error or a file that cannot be read or written.";
 
+// What --line-name and --train-number mean to a command.
+struct aiuto_nomi {
+  const char* nome;
+  const char* numero;
+  bool incorporati_in_mancanza;  // the built-in names stand for names not found
+};
+
+const aiuto_nomi nomi_dei_copioni = {
+    "the line name of the file names; by default the NAME of a line script named "
+    "NAME_linea.txt",
+    "the train number of the file names; by default the NUMBER of a train script named "
+    "NAME_NUMBER-.txt",
+    true};
+
+// The scenario's names: one option each, whichever command takes them.
+void aggiungi_nomi(CLI::App& comando, nomi_dati& nomi, const aiuto_nomi& aiuto) {
+  CLI::Option* nome =
+      comando.add_option("--line-name", nomi.nome_linea, aiuto.nome)->type_name("NAME");
+  CLI::Option* numero =
+      comando.add_option("--train-number", nomi.numero_treno, aiuto.numero)->type_name("NUMBER");
+  if (aiuto.incorporati_in_mancanza) {
+    nome->default_str(nome_linea_incorporato);
+    numero->default_str(numero_treno_incorporato);
+  }
+}
+
 // The options of the commands that read both scripts.
-void aggiungi_opzioni_copioni(CLI::App& comando, copioni_comando& o, bool richiesti = true) {
+void aggiungi_opzioni_copioni(CLI::App& comando, copioni_comando& o, nomi_dati& nomi,
+                              bool richiesti = true) {
   CLI::Option* l =
       comando.add_option("--line", o.linea, "the line script")->type_name("LINE_SCRIPT");
   CLI::Option* t =
@@ -57,18 +84,7 @@ void aggiungi_opzioni_copioni(CLI::App& comando, copioni_comando& o, bool richie
     l->required();
     t->required();
   }
-  comando
-      .add_option("--line-name", o.nome_linea,
-                  "the line name of the file names; by default the NAME of a "
-                  "line script named NAME_linea.txt")
-      ->type_name("NAME")
-      ->capture_default_str();
-  comando
-      .add_option("--train-number", o.numero_treno,
-                  "the train number of the file names; by default the NUMBER "
-                  "of a train script named NAME_NUMBER-.txt")
-      ->type_name("NUMBER")
-      ->capture_default_str();
+  aggiungi_nomi(comando, nomi, nomi_dei_copioni);
   comando
       .add_option("--encoding", o.codifica,
                   "the scripts' code page; by default a script that is valid UTF-8 with "
@@ -124,7 +140,7 @@ class riga_comando {
  private:
   void definisci_compile() {
     compile_ = app_.add_subcommand("compile", "Compile both scripts into the data files");
-    aggiungi_opzioni_copioni(*compile_, copioni_);
+    aggiungi_opzioni_copioni(*compile_, copioni_, nomi_);
     compile_->add_option("--out", cartella_, "the folder of the data files")
         ->required()
         ->type_name("FOLDER");
@@ -146,7 +162,7 @@ class riga_comando {
   void definisci_check() {
     check_ = app_.add_subcommand("check",
                                  "Report every refused row of both scripts at once; write no file");
-    aggiungi_opzioni_copioni(*check_, copioni_);
+    aggiungi_opzioni_copioni(*check_, copioni_, nomi_);
     check_->add_flag("--strict", severo_, "count warnings as errors");
     check_->footer(
         "\nAfter a refusal the scripts are read again without the refused row, until nothing\n"
@@ -158,7 +174,7 @@ class riga_comando {
 
   void definisci_report() {
     report_ = app_.add_subcommand("report", "Draw the scenario as one self-contained HTML page");
-    aggiungi_opzioni_copioni(*report_, copioni_, false);
+    aggiungi_opzioni_copioni(*report_, copioni_, nomi_, false);
     report_->add_option("--out", pagina_, "the page to write")->required()->type_name("PAGE.html");
     report_->add_option("--data", dati_, "draw the data files of this folder instead of scripts")
         ->type_name("FOLDER")
@@ -192,14 +208,9 @@ class riga_comando {
     scripts_->add_option("--out", cartella_, "the folder of the scripts")
         ->required()
         ->type_name("FOLDER");
-    scripts_->add_option("--line-name", nome_linea_, "the line name of the scripts' file names")
-        ->type_name("NAME")
-        ->capture_default_str();
-    scripts_
-        ->add_option("--train-number", numero_treno_,
-                     "the train number of the train script's file name")
-        ->type_name("NUMBER")
-        ->capture_default_str();
+    aggiungi_nomi(*scripts_, nomi_,
+                  {"the line name of the scripts' file names",
+                   "the train number of the train script's file name", true});
     scripts_->add_flag("--force", sovrascrivi_, "overwrite scripts that exist already");
     scripts_->footer(
         "\nWrites NAME_linea.txt and NAME_NUMBER-.txt into FOLDER; a script that exists already\n"
@@ -214,11 +225,9 @@ class riga_comando {
     decompile_->add_option("--data", dati_, "the folder of the data files")
         ->required()
         ->type_name("FOLDER");
-    decompile_->add_option("--line-name", nome_dati_, "the line name, when the folder holds more")
-        ->type_name("NAME");
-    decompile_
-        ->add_option("--train-number", numero_dati_, "the train number, when the folder holds more")
-        ->type_name("NUMBER");
+    aggiungi_nomi(*decompile_, nomi_,
+                  {"the line name, when the folder holds more",
+                   "the train number, when the folder holds more", false});
     decompile_->add_option("--out", cartella_, "the folder of the scripts")
         ->required()
         ->type_name("FOLDER");
@@ -278,35 +287,34 @@ class riga_comando {
 
   int esegui_comando(std::ostream& uscita, std::ostream& errori) {
     if (report_->parsed() && !dati_.empty())
-      return disegna_dati(dati_, report_->count("--line-name") ? copioni_.nome_linea : "",
-                          report_->count("--train-number") ? copioni_.numero_treno : "", pagina_,
-                          uscita, errori);
+      return disegna_dati(dati_, nomi_.nome_linea.value_or(""), nomi_.numero_treno.value_or(""),
+                          pagina_, uscita, errori);
     if (report_->parsed() && (copioni_.linea.empty() || copioni_.treno.empty()))
       throw errore_uso("report needs --line and --train, or --data");
     for (CLI::App* comando : {compile_, check_, report_})
-      if (comando->parsed())
-        uscita << risolvi_nomi(copioni_, comando->get_option("--line-name")->count() > 0,
-                               comando->get_option("--train-number")->count() > 0);
+      if (comando->parsed()) uscita << risolvi_nomi(copioni_, nomi_);
     if (compile_->parsed())
       return compila(copioni_, cartella_, senza_tracciato_, severo_, uscita, errori);
     if (check_->parsed()) return controlla(copioni_, severo_, errori);
     if (report_->parsed()) return disegna(copioni_, pagina_, uscita, errori);
     if (decompile_->parsed())
-      return decompila_cartella(dati_, nome_dati_, numero_dati_, cartella_, sovrascrivi_, uscita,
+      return decompila_cartella(dati_, nomi_.nome_linea.value_or(""),
+                                nomi_.numero_treno.value_or(""), cartella_, sovrascrivi_, uscita,
                                 errori);
     if (dump_->parsed()) return scarica_file(file_, forma_, uscita);
     if (lsp_->parsed()) return lsp::servi_standard();
     if (scripts_->parsed())
-      return scrivi_copioni(cartella_, nome_linea_, numero_treno_, sovrascrivi_, uscita);
+      return scrivi_copioni(cartella_, nomi_.nome_linea.value_or(nome_linea_incorporato),
+                            nomi_.numero_treno.value_or(numero_treno_incorporato), sovrascrivi_,
+                            uscita);
     return spiega_parola(parola_, uscita, errori);
   }
 
   CLI::App app_;
   CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_, *lsp_;
   copioni_comando copioni_;
-  std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_, nome_dati_, numero_dati_;
-  std::string nome_linea_ = nome_linea_incorporato;
-  std::string numero_treno_ = numero_treno_incorporato;
+  nomi_dati nomi_;
+  std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_;
   bool senza_tracciato_ = false, severo_ = false, sovrascrivi_ = false;
 };
 

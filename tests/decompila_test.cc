@@ -211,7 +211,11 @@ TEST(Decompila, WritesTheScriptsOnceAndReplacesThemOnlyWhenForced) {
   sostituisci_file(file_script_linea(d.copioni, linea_incorporata), "mine");
   e = d.decompila();
   EXPECT_EQ(e.stato, 2);
-  EXPECT_NE(e.errori.find("already exists; --force replaces it"), std::string::npos) << e.errori;
+  // Told as `scripts` tells it: a file that cannot be written, not a usage fault.
+  EXPECT_NE(e.errori.find("Castoria_Belvento_linea.txt: it exists already; give --force"),
+            std::string::npos)
+      << e.errori;
+  EXPECT_EQ(e.errori.find("Try 'compattatore-cli --help'"), std::string::npos) << e.errori;
   EXPECT_EQ(d.copione_linea(), "mine");
   EXPECT_EQ(d.decompila({"--force"}).stato, 0);
   EXPECT_NE(d.copione_linea(), "mine");

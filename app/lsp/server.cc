@@ -58,9 +58,18 @@ json capacita() {
           {"serverInfo", {{"name", "compattatore-cli"}, {"version", "1.0.0"}}}};
 }
 
-// Thrown for the parameters of a message that do not name what it needs.
-struct parametri_errati : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// Thrown for a request the server refuses, with the error code the editor
+// is answered with.
+struct richiesta_rifiutata : std::runtime_error {
+  richiesta_rifiutata(int codice, const std::string& perche)
+      : std::runtime_error(perche), codice(codice) {}
+  int codice;
+};
+
+// The parameters of a message that do not name what it needs.
+struct parametri_errati : richiesta_rifiutata {
+  explicit parametri_errati(const std::string& perche)
+      : richiesta_rifiutata(parametri_non_validi, perche) {}
 };
 
 // A whole number of a message, kept where arithmetic on places cannot
@@ -84,9 +93,6 @@ posizione posizione_da(const json& p) {
 intervallo intervallo_da(const json& r) {
   return {posizione_da(r.at("start")), posizione_da(r.at("end"))};
 }
-
-// Thrown for a request the server does not know.
-struct metodo_ignoto {};
 
 const char* const su_documento = "the request names no open script";
 
@@ -141,12 +147,10 @@ std::vector<json> server_lsp::ricevi(std::string_view corpo) {
   if (spento_) return {errore(id, richiesta_non_valida, "the server is shut down")};
   try {
     uscita.push_back(risultato(id, risposta_richiesta(metodo, parametri)));
-  } catch (const parametri_errati& e) {
-    uscita.push_back(errore(id, parametri_non_validi, e.what()));
+  } catch (const richiesta_rifiutata& e) {
+    uscita.push_back(errore(id, e.codice, e.what()));
   } catch (const json::exception& e) {
     uscita.push_back(errore(id, parametri_non_validi, e.what()));
-  } catch (const metodo_ignoto&) {
-    uscita.push_back(errore(id, metodo_sconosciuto, "unknown method " + metodo));
   }
   return uscita;
 }
@@ -198,7 +202,7 @@ json server_lsp::risposta_richiesta(const std::string& metodo, const json& param
     return json::array({{{"range", json_intervallo({{0, 0}, righe_documento(d.testo).fine()})},
                          {"newText", nuovo}}});
   }
-  throw metodo_ignoto{};
+  throw richiesta_rifiutata(metodo_sconosciuto, "unknown method " + metodo);
 }
 
 void server_lsp::notifica(const std::string& metodo, const json& parametri,
