@@ -1,11 +1,11 @@
 // The windowed program's command line: -h/--help and -V/--version answered
 // without a run, anything else refused before a file is touched.
 
-#include "app/argomenti_programma.h"
+#include "app/programma/argomenti_programma.h"
 
 #include <gtest/gtest.h>
 
-#include "app/versione.h"
+#include "app/servizi/versione.h"
 #include "tests/esito_comando.h"
 
 namespace compattatore {

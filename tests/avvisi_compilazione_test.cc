@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/compattazione.h"
-#include "app/riga_comando.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
 #include "files/file_sicuro.h"
 #include "reader/avvisi.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/programma/form1.h"
 #include "files/file_sicuro.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/piattaforma_prova.h"

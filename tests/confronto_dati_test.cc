@@ -4,7 +4,7 @@
 // both versions are encoded, and the offset named must be the first byte
 // at which the two encodings differ.
 
-#include "app/confronto_dati.h"
+#include "app/servizi/confronto_dati.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/compattazione.h"
-#include "app/scarico.h"
+#include "app/comandi/scarico.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
 #include "scripts/copioni.h"
 #include "tests/celle.h"

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "app/compattazione.h"
-#include "app/decompilazione.h"
+#include "app/comandi/decompilazione.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
 #include "tests/scenari_casuali.h"
 

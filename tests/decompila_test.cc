@@ -8,9 +8,9 @@
 #include <regex>
 #include <sstream>
 
-#include "app/compattazione.h"
-#include "app/decompilazione.h"
-#include "app/riga_comando.h"
+#include "app/comandi/decompilazione.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/compattazione.h"
 #include "compact/decodifica.h"
 #include "compact/file_dati.h"
 #include "files/file_sicuro.h"

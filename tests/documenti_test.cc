@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/programma/form1.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "store/guasto_programma.h"

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "app/compattazione.h"
-#include "app/form1.h"
-#include "app/rapporto.h"
+#include "app/programma/form1.h"
+#include "app/programma/rapporto.h"
+#include "app/servizi/compattazione.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "tests/cartella_temporanea.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/compattazione.h"
+#include "app/servizi/compattazione.h"
 #include "files/file_sicuro.h"
 #include "store/codifica_le.h"
 #include "store/guasto_programma.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/compattazione.h"
+#include "app/servizi/compattazione.h"
 #include "scripts/copioni.h"
 #include "tests/lettura_copioni.h"
 #include "tests/tavole_indicatori.h"

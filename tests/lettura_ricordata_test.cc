@@ -2,11 +2,11 @@
 // reading gives: the same refusals, item table and route cells on every
 // fixture, whichever train script is read over the kept line script.
 
-#include "app/lettura_ricordata.h"
+#include "app/servizi/lettura_ricordata.h"
 
 #include <gtest/gtest.h>
 
-#include "app/verifica.h"
+#include "app/servizi/verifica.h"
 #include "compact/file_dati.h"
 #include "reader/codifica_copione.h"
 #include "tests/coppie_copioni.h"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/riga_comando.h"
-#include "app/uscita.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/uscita.h"
 #include "compact/file_dati.h"
 #include "tests/cartella_temporanea.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/spiegazione.h"
+#include "app/servizi/spiegazione.h"
 #include "reader/contesto_lettura.h"
 #include "tests/lettura_copioni.h"
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/riga_comando.h"
+#include "app/comandi/riga_comando.h"
 #include "files/file_sicuro.h"
 #include "scripts/copioni.h"
 #include "tests/cartella_temporanea.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/compattazione.h"
 #include "app/lsp/formattazione.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
 #include "reader/codifica_copione.h"
 #include "scripts/copioni.h"

@@ -9,9 +9,9 @@
 #include <set>
 #include <sstream>
 
-#include "app/compattazione.h"
-#include "app/testo_verifica.h"
-#include "app/verifica.h"
+#include "app/servizi/compattazione.h"
+#include "app/servizi/testo_verifica.h"
+#include "app/servizi/verifica.h"
 #include "scripts/copioni.h"
 #include "tests/lettura_copioni.h"
 

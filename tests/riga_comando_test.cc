@@ -1,14 +1,14 @@
 // The authoring tool: compiling an author's scripts, the diagnostics that
 // name the refused row, and the errors of its command line.
 
-#include "app/riga_comando.h"
+#include "app/comandi/riga_comando.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <sstream>
 
-#include "app/form1.h"
+#include "app/programma/form1.h"
 #include "files/file_sicuro.h"
 #include "store/stato.h"
 #include "tests/cartella_temporanea.h"

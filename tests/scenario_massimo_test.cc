@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/compattazione.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
 #include "scripts/copioni.h"
 #include "tests/banco/scenario_ripetuto.h"

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/nomi_scenario.h"
-#include "app/riga_comando.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/nomi_scenario.h"
 #include "files/file_sicuro.h"
 #include "scripts/copioni.h"
 #include "tests/cartella_temporanea.h"

@@ -1,7 +1,7 @@
 // The table the shell's completion reads: every command and every option
 // that --help shows, with the kind of value each takes, and nothing hidden.
 
-#include "app/tavola_completamento.h"
+#include "app/comandi/tavola_completamento.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/riga_comando.h"
-#include "app/spiegazione.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/spiegazione.h"
 #include "tests/esito_comando.h"
 
 namespace compattatore {

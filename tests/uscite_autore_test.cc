@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/riga_comando.h"
+#include "app/comandi/riga_comando.h"
 #include "files/file_sicuro.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/esito_comando.h"

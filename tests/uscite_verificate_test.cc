@@ -1,15 +1,15 @@
 // A command whose output cannot be written ends with status 2 and says so
 // on the stream that still works, whatever status the command itself gave.
 
-#include "app/uscite_verificate.h"
+#include "app/comandi/uscite_verificate.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <streambuf>
 
-#include "app/riga_comando.h"
-#include "app/uscita.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/uscita.h"
 
 namespace compattatore {
 namespace {

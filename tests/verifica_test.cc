@@ -1,14 +1,14 @@
 // `check`: every refused row of both scripts in one run, the rows a refusal
 // left unread, and the summary by status.
 
-#include "app/verifica.h"
+#include "app/servizi/verifica.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/riga_comando.h"
-#include "app/testo_verifica.h"
+#include "app/comandi/riga_comando.h"
+#include "app/servizi/testo_verifica.h"
 #include "files/file_sicuro.h"
 #include "scripts/copioni.h"
 #include "store/stato.h"

@@ -1,13 +1,13 @@
 // The one release number that --version of both programs shows.
 
-#include "app/versione.h"
+#include "app/servizi/versione.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
-#include "app/riga_comando.h"
+#include "app/comandi/riga_comando.h"
 #include "tests/esito_comando.h"
 
 namespace compattatore {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/diagnostica.h"
 #include "app/lsp/diagnostiche.h"
 #include "app/lsp/documenti.h"
-#include "app/nomi_scenario.h"
+#include "app/servizi/diagnostica.h"
+#include "app/servizi/nomi_scenario.h"
 #include "scripts/copioni.h"
 #include "store/windows1252.h"
 

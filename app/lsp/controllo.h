@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/lettura_ricordata.h"
 #include "app/lsp/posizioni.h"
-#include "app/verifica.h"
+#include "app/servizi/lettura_ricordata.h"
+#include "app/servizi/verifica.h"
 
 namespace compattatore::lsp {
 

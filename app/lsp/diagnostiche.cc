@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/diagnostica.h"
 #include "app/lsp/documenti.h"
 #include "app/lsp/limiti_risposte.h"
+#include "app/servizi/diagnostica.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"
 #include "store/stato.h"

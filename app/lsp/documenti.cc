@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/lsp/righe_copione.h"
-#include "app/nomi_scenario.h"
+#include "app/servizi/nomi_scenario.h"
 #include "files/nomi_file.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lettura_ricordata.h"
 #include "app/lsp/controllo.h"
 #include "app/lsp/documenti.h"
+#include "app/servizi/lettura_ricordata.h"
 
 namespace compattatore::lsp {
 

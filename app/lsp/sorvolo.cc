@@ -5,7 +5,7 @@
 
 #include "app/lsp/diagnostiche.h"
 #include "app/lsp/righe_copione.h"
-#include "app/spiegazione.h"
+#include "app/servizi/spiegazione.h"
 #include "store/windows1252.h"
 
 namespace compattatore::lsp {

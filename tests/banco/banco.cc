@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "app/compattazione.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
-#include "tests/cartella_lavoro.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "reader/lettore_campi.h"
 #include "scripts/copioni.h"
 #include "tests/banco/scenario_ripetuto.h"
+#include "tests/cartella_lavoro.h"
 
 namespace compattatore::banco {
 namespace {

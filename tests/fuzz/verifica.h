@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/compattazione.h"
 #include "app/lsp/cornice.h"
 #include "app/lsp/server.h"
+#include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
 #include "reader/avvisi.h"
 #include "reader/codifica_copione.h"

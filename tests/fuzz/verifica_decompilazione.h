@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/decompilazione.h"
+#include "app/comandi/decompilazione.h"
 #include "compact/decodifica.h"
 #include "store/codifica_le.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/form1.h"
+#include "app/programma/form1.h"
 #include "files/piattaforma_predefinita.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,120 @@
+// The reference for authors, docs/scripts.md, written from the description
+// of the language and the table of statuses; a test keeps the committed file
+// equal to it.
+
+#include "app/servizi/spiegazione.h"
+#include "store/stato.h"
+
+namespace compattatore {
+namespace {
+
+const char* const introduzione = R"(# The scenario scripts
+
+A scenario is written as two text files: the **line script** (`NAME_linea.txt`: the track,
+its curves and gradients, what stands beside it) and the **train script**
+(`NAME_NUMBER-.txt`: the train, its timetable, the signals). `compattatore-cli scripts --out
+FOLDER` writes the built-in pair to start from; `compattatore-cli explain WORD` tells any row
+kind, section or status of this page in the terminal. This page is written by the program
+from the same description of the language that its reader uses.
+
+## How a script is read
+
+- A script is a sequence of **fields**. A field ends at a comma or at the end of its line;
+  blanks before it are skipped.
+- A **number** is an optionally signed whole number. It also ends at a blank, so blanks
+  alone may separate the numbers of a row (`orologio, 6 37 45`). An empty number field
+  reads as 0. A value that does not fit its column stops the reading (status 25).
+- A **text** (a station name, a sign's text) runs to the next comma or the end of the line,
+  so it cannot hold a comma.
+- Every row begins with its **keyword field**. The reader recognises a row by the keywords
+  the field *contains*, anywhere in it: `numero vetture` is a coaches row because it
+  contains `vetture`. A field that contains the keywords of two row kinds is read as both,
+  one after the other. A field that matches no row kind is passed over, and so are the
+  numbers after it.
+- **Comments and disabled rows**: a keyword field that contains `-` is passed over, with the
+  fields of its row. Numbers inside a row may be negative.
+- Everything before the first field that contains `[generale]` is passed over.
+- The last field of a script is never acted on: end a script with `[fine]`.
+- Sections (`[curve]`, `[stazioni]`, ...) group the rows for people; the reader needs only
+  `[generale]`, and, in the line script, the first header after it, which ends the general
+  section.
+- Scripts are Windows-1252 text, the code page of the simulator; a script in UTF-8 is
+  converted, and a character Windows-1252 cannot hold is refused.
+- Positions and lengths are whole metres from the origin of the line. The route is cut into
+  cells of 50 m, from 0 to the track length + 7000 m: a 150 km line has 3141 cells. An
+  object at a position goes into one cell; two objects may not share a cell.
+
+`compattatore-cli check` reports every refused row at once, with warnings for what the
+reader accepts but an author rarely means (a misspelt keyword, a row short of a column, a
+value the store cannot hold as written, rows out of order).
+)";
+
+std::string escapa(const std::string& t) {
+  std::string r;
+  for (char c : t) {
+    if (c == '|') r += "\\";
+    r += c;
+  }
+  return r;
+}
+
+std::string tabella_colonne(const tipo_riga& t) {
+  std::string r = "| # | Column | Unit | Values | Meaning |\n|---|---|---|---|---|\n";
+  for (std::size_t k = 0; k < t.colonne.size(); ++k) {
+    const colonna& c = t.colonne[k];
+    r += "| " + std::to_string(k + 1) + " | " + c.nome + " | " + c.unita + " | " +
+         escapa(intervallo_colonna(c)) + " | " + escapa(c.significato) + " |\n";
+  }
+  return r;
+}
+
+std::string parole(const tipo_riga& t) {
+  std::string r;
+  for (std::size_t k = 0; k < t.chiavi.size(); ++k)
+    r += (k == 0 ? "" : " and ") + std::string("`") + t.chiavi[k].testo + "`" +
+         (t.chiavi[k].senza_caso ? " (any case)" : " (lower case)");
+  return r;
+}
+
+std::string sezione_copione(const lingua_copione& l) {
+  std::string r = std::string("\n## The ") + l.nome + " (`" + l.file + "`)\n\n";
+  r += "| Section | What it holds | Row kinds |\n|---|---|---|\n";
+  for (const sezione& s : l.sezioni) {
+    std::string tipi;
+    for (const char* t : s.tipi) tipi += (tipi.empty() ? "`" : ", `") + std::string(t) + "`";
+    r += std::string("| `") + s.intestazione + "` | " + s.descrizione + " | " + tipi + " |\n";
+  }
+  for (const tipo_riga& t : l.tipi) {
+    r += std::string("\n### `") + t.parola + "`: " + t.nome + "\n\n" + t.descrizione + "\n\n";
+    r += "The keyword field must contain " + parole(t) + ".";
+    if (t.fase == fase_lettura::generale) r += " Read in the general section only.";
+    if (t.fase == fase_lettura::elementi) r += " Read among the feature rows only.";
+    if (t.solo_con_tracciato) r += " Read only when the track plan is built.";
+    if (t.ordine != ordine_righe::libero)
+      r += " Rows of this kind must come in increasing position.";
+    r += "\n\n" + tabella_colonne(t) + "\nExample:\n\n    " + t.esempio + "\n\nStatuses: ";
+    for (std::size_t k = 0; k < t.stati.size(); ++k)
+      r += (k == 0 ? "" : ", ") + std::to_string(t.stati[k]);
+    r += ".\n";
+  }
+  return r;
+}
+
+std::string tabella_stati() {
+  std::string r =
+      "\n## Statuses\n\nA refused row is told as `FILE:LINE:COLUMN: error: ... (status N)`.\n\n"
+      "| Status | Sentence | Cause | How to fix it |\n|---|---|---|---|\n";
+  for (int codice : codici_stato())
+    r += "| " + std::to_string(codice) + " | " + escapa(significato_stato(codice)) + " | " +
+         escapa(causa_stato(codice)) + " | " + escapa(rimedio_stato(codice)) + " |\n";
+  return r;
+}
+
+}  // namespace
+
+std::string riferimento_copioni() {
+  return introduzione + sezione_copione(lingua_linea()) + sezione_copione(lingua_treno()) +
+         tabella_stati();
+}
+
+}  // namespace compattatore
