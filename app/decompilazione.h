@@ -1,5 +1,5 @@
 #pragma once
-// The authoring tool's `decompile`: the three data files of a scenario read
+// The authoring tool's `decompile`: the data files of a scenario read
 // back into a line script and a train script, which are then compiled in
 // memory, as `compile` would compile them, and compared with the files byte
 // for byte.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "store/codifica_le.h"
 #include "store/guasto_programma.h"
@@ -48,36 +49,43 @@ class pezzi {
   char* p_;
 };
 
-// A number with the width its layout gives it; a signed value goes out in
-// two's complement, the same bytes as its unsigned cast.
-char* metti_numero(char* p, const campo_file& c, std::int64_t valore) {
-  switch (c.byte) {
-    case 1:
-      return metti_u8(p, static_cast<std::uint8_t>(valore));
-    case 2:
-      return metti_u16(p, static_cast<std::uint16_t>(valore));
-    case 4:
-      return metti_u32(p, static_cast<std::uint32_t>(valore));
-  }
-  throw guasto_programma("a record field of no known width");
-}
-
-// One record, field by field as its layout lists them.
-template <typename Record, std::size_t N>
-char* metti_record(char* p, const std::array<campo_record<Record>, N>& disposizione,
-                   const Record& r) {
-  for (const campo_record<Record>& c : disposizione) {
-    if (c.file.forma != forma_campo::testo) {
-      p = metti_numero(p, c.file, c.leggi(r));
-      continue;
-    }
+// Field K of a record's layout. The layout is a constant: each field's
+// width, member and kind are known here, so that a record is written as a
+// run of plain stores, with no lookup per field.
+template <const auto& disposizione, std::size_t K, typename Record>
+char* metti_campo(char* p, const Record& r) {
+  constexpr const auto& c = disposizione[K];
+  if constexpr (c.file.forma == forma_campo::testo) {
     // A text already holds Windows-1252 bytes, the code page the simulator
     // reads; it goes out unchanged after its length.
     const std::string& testo = r.*c.testo;
-    p = metti_numero(p, c.file, static_cast<std::int64_t>(testo.size()));
-    p = std::copy(testo.begin(), testo.end(), p);
+    static_assert(c.file.byte == 2);
+    return std::copy(testo.begin(), testo.end(),
+                     metti_u16(p, static_cast<std::uint16_t>(testo.size())));
+  } else {
+    // A signed value goes out in two's complement, the same bytes as its
+    // unsigned cast.
+    const std::int64_t valore = c.leggi(r);
+    static_assert(c.file.byte == 1 || c.file.byte == 2 || c.file.byte == 4);
+    if constexpr (c.file.byte == 1)
+      return metti_u8(p, static_cast<std::uint8_t>(valore));
+    else if constexpr (c.file.byte == 2)
+      return metti_u16(p, static_cast<std::uint16_t>(valore));
+    else
+      return metti_u32(p, static_cast<std::uint32_t>(valore));
   }
+}
+
+template <const auto& disposizione, typename Record, std::size_t... K>
+char* metti_campi(char* p, const Record& r, std::index_sequence<K...>) {
+  ((p = metti_campo<disposizione, K>(p, r)), ...);
   return p;
+}
+
+// One record, field by field as its layout lists them.
+template <const auto& disposizione, typename Record>
+char* metti_record(char* p, const Record& r) {
+  return metti_campi<disposizione>(p, r, std::make_index_sequence<std::size(disposizione)>());
 }
 
 char* metti_elemento(char* p, tipo_valore tipo, double valore) {
@@ -145,7 +153,7 @@ void produci_voci(const scenario& s, const scrivi_pezzo& emetti) {
     // The reader never stores a longer text: one would shift every later field.
     if (v.testo.size() > testo_massimo) throw guasto_programma("item text longer than 32767 bytes");
     uscita.avanza(
-        metti_record(uscita.posto(byte_voce_senza_testo + v.testo.size()), disposizione_voce, v));
+        metti_record<disposizione_voce>(uscita.posto(byte_voce_senza_testo + v.testo.size()), v));
   }
   uscita.svuota();
 }
@@ -153,7 +161,7 @@ void produci_voci(const scenario& s, const scrivi_pezzo& emetti) {
 void produci_percorso(const scenario& s, const scrivi_pezzo& emetti) {
   pezzi uscita(emetti, s.percorso.size() * byte_cella);
   for (const cella& c : s.percorso) {
-    uscita.avanza(metti_record(uscita.posto(byte_cella), disposizione_cella, c));
+    uscita.avanza(metti_record<disposizione_cella>(uscita.posto(byte_cella), c));
   }
   uscita.svuota();
 }

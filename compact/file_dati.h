@@ -1,5 +1,5 @@
 #pragma once
-// The three data files the simulator loads, encoded field by field in little
+// The data files the simulator loads, encoded field by field in little
 // endian: the track plan, the item table and the route cells. Each encoder
 // hands its file over in large pieces as it encodes, so that the track plan
 // of a long line (20 MB) never has to be held whole a second time.

@@ -1,8 +1,10 @@
 #pragma once
-// The three data files of a scenario, described once: what each is called,
-// its name's suffix, when it is written and its encoder. Writing the set,
-// recognising a file by its name and showing it in a dump all read this
-// description; a new data file is one entry here, its encoder and decoder.
+// The data files of a scenario, described once: what each is called, its
+// name's suffix, when it is written, its layout, its encoder and its decoder.
+// Writing the set, reading it back in `decompile`, the round trip's
+// comparison, recognising a file by its name, the help's lists of files and
+// a dump all read this description; a new data file is one entry here, its
+// layout (compact/disposizione_record.h), its encoder and its decoder.
 
 #include <cstddef>
 #include <filesystem>
