@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "compact/disposizione_record.h"
 #include "compact/file_dati.h"
@@ -84,25 +85,34 @@ std::string leggi_testo(lettore_byte& l, const std::array<campo_file, N>& campi,
   return l.testo(lunghezza, std::string(campi[k].nome) + " of " + n);
 }
 
-// One record at the cursor, field by field as its layout lists them.
-template <typename Record, std::size_t N>
-Record leggi_record(lettore_byte& l, const std::array<campo_record<Record>, N>& disposizione,
-                    const std::string& n) {
-  const std::array<campo_file, N> campi = campi_file(disposizione);
-  Record r{};
-  for (std::size_t k = 0; k < N; ++k) {
-    const campo_record<Record>& c = disposizione[k];
-    if (c.file.forma == forma_campo::testo) {
-      r.*c.testo = leggi_testo(l, campi, k, c.nome_lunghezza, n);
-      continue;
-    }
+// Field K of a record at the cursor. The layout is a constant, so that a
+// record with no text has no text to read in its code.
+template <const auto& disposizione, std::size_t K, typename Record>
+void leggi_campo(lettore_byte& l, Record& r, const std::string& n) {
+  constexpr const auto& c = disposizione[K];
+  if constexpr (c.file.forma == forma_campo::testo) {
+    r.*c.testo = leggi_testo(l, campi_file(disposizione), K, c.nome_lunghezza, n);
+  } else {
     const std::size_t inizio = l.posizione();
     const std::int64_t valore = leggi_numero(l, c.file, std::string(c.file.nome) + " of " + n);
-    if (c.ammesso && !c.ammesso(valore))
-      throw errore_decodifica(
-          inizio, std::string(c.atteso) + " for " + n + ", found " + std::to_string(valore));
+    if constexpr (c.ammesso != nullptr)
+      if (!c.ammesso(valore))
+        throw errore_decodifica(
+            inizio, std::string(c.atteso) + " for " + n + ", found " + std::to_string(valore));
     c.scrivi(r, valore);
   }
+}
+
+template <const auto& disposizione, typename Record, std::size_t... K>
+void leggi_campi(lettore_byte& l, Record& r, const std::string& n, std::index_sequence<K...>) {
+  (leggi_campo<disposizione, K>(l, r, n), ...);
+}
+
+// One record at the cursor, field by field as its layout lists them.
+template <const auto& disposizione, typename Record>
+Record leggi_record(lettore_byte& l, const std::string& n) {
+  Record r{};
+  leggi_campi<disposizione>(l, r, n, std::make_index_sequence<std::size(disposizione)>());
   return r;
 }
 
@@ -212,7 +222,8 @@ std::vector<cella> decodifica_percorso(std::string_view byte) {
   celle.reserve(byte.size() / byte_cella);
   lettore_byte l(byte);
   while (!l.finito())
-    celle.push_back(leggi_record(l, disposizione_cella, "cell " + std::to_string(celle.size())));
+    celle.push_back(
+        leggi_record<disposizione_cella, cella>(l, "cell " + std::to_string(celle.size())));
   return celle;
 }
 
@@ -220,7 +231,7 @@ std::array<voce, numero_voci> decodifica_voci(std::string_view byte) {
   std::array<voce, numero_voci> voci{};
   lettore_byte l(byte);
   for (std::size_t r = 0; r < voci.size(); ++r)
-    voci[r] = leggi_record(l, disposizione_voce, "item row " + std::to_string(r));
+    voci[r] = leggi_record<disposizione_voce, voce>(l, "item row " + std::to_string(r));
   if (!l.finito())
     throw errore_decodifica(l.posizione(), "the end of the file after item row " +
                                                std::to_string(numero_voci - 1) + ", found " +
