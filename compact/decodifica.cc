@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
+#include "compact/disposizione_record.h"
 #include "compact/file_dati.h"
 #include "store/codifica_le.h"
+#include "store/guasto_programma.h"
 
 namespace compattatore {
 namespace {
@@ -46,28 +49,107 @@ class lettore_byte {
   std::size_t at_ = 0;
 };
 
-constexpr std::uint16_t codice_tipo(tipo_valore t) {
-  return static_cast<std::uint16_t>(t);
+// A number of the layout's width at the cursor, as the store holds it.
+std::int64_t leggi_numero(lettore_byte& l, const campo_file& c, const std::string& nome) {
+  switch (c.byte) {
+    case 1:
+      return c.con_segno ? static_cast<std::int8_t>(l.u8(nome)) : l.u8(nome);
+    case 2:
+      return c.con_segno ? l.i16(nome) : l.u16(nome);
+    case 4:
+      return c.con_segno ? l.i32(nome) : static_cast<std::uint32_t>(l.i32(nome));
+  }
+  throw guasto_programma("a record field of no known width");
 }
 
-bool tipo_noto(std::uint8_t codice) {
-  return !nome_tipo_cella(codice).empty();
+// The text of field k at the cursor: its length, checked before the text and
+// the fixed fields after it are read, then the text itself.
+template <std::size_t N>
+std::string leggi_testo(lettore_byte& l, const std::array<campo_file, N>& campi, std::size_t k,
+                        const char* nome_lunghezza, const std::string& n) {
+  const std::size_t byte_dopo = byte_fissi(campi, k + 1);
+  const std::size_t at_lunghezza = l.posizione();
+  const auto lunghezza =
+      static_cast<std::size_t>(leggi_numero(l, campi[k], std::string(nome_lunghezza) + " of " + n));
+  if (lunghezza > testo_massimo)
+    throw errore_decodifica(at_lunghezza, "a text length of at most " +
+                                              std::to_string(testo_massimo) + " for " + n +
+                                              ", found " + std::to_string(lunghezza));
+  // The text and the fixed fields after it must all be there: a length
+  // running past the end is told at the length, where the fault lies.
+  if (l.rimasti() < lunghezza + byte_dopo)
+    throw errore_decodifica(
+        at_lunghezza, "a text length for " + n + " that leaves its " + std::to_string(byte_dopo) +
+                          " closing bytes in the file: " + std::to_string(lunghezza) +
+                          " text bytes, but only " + std::to_string(l.rimasti()) + " bytes follow");
+  return l.testo(lunghezza, std::string(campi[k].nome) + " of " + n);
+}
+
+// Field K of a record at the cursor. The layout is a constant, so that a
+// record with no text has no text to read in its code.
+template <const auto& disposizione, std::size_t K, typename Record>
+void leggi_campo(lettore_byte& l, Record& r, const std::string& n) {
+  constexpr const auto& c = disposizione[K];
+  if constexpr (c.file.forma == forma_campo::testo) {
+    r.*c.testo = leggi_testo(l, campi_file(disposizione), K, c.nome_lunghezza, n);
+  } else {
+    const std::size_t inizio = l.posizione();
+    const std::int64_t valore = leggi_numero(l, c.file, std::string(c.file.nome) + " of " + n);
+    if constexpr (c.ammesso != nullptr)
+      if (!c.ammesso(valore))
+        throw errore_decodifica(
+            inizio, std::string(c.atteso) + " for " + n + ", found " + std::to_string(valore));
+    c.scrivi(r, valore);
+  }
+}
+
+template <const auto& disposizione, typename Record, std::size_t... K>
+void leggi_campi(lettore_byte& l, Record& r, const std::string& n, std::index_sequence<K...>) {
+  (leggi_campo<disposizione, K>(l, r, n), ...);
+}
+
+// One record at the cursor, field by field as its layout lists them.
+template <const auto& disposizione, typename Record>
+Record leggi_record(lettore_byte& l, const std::string& n) {
+  Record r{};
+  leggi_campi<disposizione>(l, r, n, std::make_index_sequence<std::size(disposizione)>());
+  return r;
+}
+
+// "0, 2 or 5": the type codes of the track plan's elements.
+std::string codici_elemento() {
+  std::string testo;
+  for (std::size_t k = 0; k < valori_elemento.size(); ++k)
+    testo += (k == 0                            ? ""
+              : k + 1 == valori_elemento.size() ? " or "
+                                                : ", ") +
+             std::to_string(static_cast<int>(valori_elemento[k].tipo));
+  return testo;
 }
 
 // One element of the track plan at the cursor: its type code, compared
 // whole (tipo_valore is held in a byte, and a code narrowed to it first
 // would take 258 for 2), then its value.
 valore_profilo leggi_elemento(lettore_byte& l, std::size_t indice) {
+  static_assert(byte_codice_elemento == 2);
+  static_assert(valore_di(tipo_valore::intero16).byte == 2);
+  static_assert(valore_di(tipo_valore::doppio).byte == 8);
   const std::size_t inizio = l.posizione();
   const std::string n = "element " + std::to_string(indice);
   const std::uint16_t tipo = l.u16("the type code of " + n);
-  if (tipo == codice_tipo(tipo_valore::intero16))
-    return {tipo_valore::intero16, static_cast<double>(l.i16("the 16-bit value of " + n))};
-  if (tipo == codice_tipo(tipo_valore::doppio))
-    return {tipo_valore::doppio, l.doppio("the double value of " + n)};
-  if (tipo != codice_tipo(tipo_valore::vuoto))
-    throw errore_decodifica(
-        inizio, "a type code 0, 2 or 5, found " + std::to_string(tipo) + " (" + n + ")");
+  const valore_elemento* v = valore_di_codice(tipo);
+  if (!v)
+    throw errore_decodifica(inizio, "a type code " + codici_elemento() + ", found " +
+                                        std::to_string(tipo) + " (" + n + ")");
+  const std::string nome = std::string(v->nome) + " of " + n;
+  switch (v->tipo) {
+    case tipo_valore::intero16:
+      return {v->tipo, static_cast<double>(l.i16(nome))};
+    case tipo_valore::doppio:
+      return {v->tipo, l.doppio(nome)};
+    case tipo_valore::vuoto:
+      break;
+  }
   return {};
 }
 
@@ -93,6 +175,11 @@ errore_decodifica::errore_decodifica(std::size_t offset, const std::string& atte
     : std::runtime_error("at byte " + std::to_string(offset) + ": expected " + atteso),
       offset_(offset),
       atteso_(atteso) {}
+
+bool tipo_cella_noto(std::int64_t codice) {
+  return codice >= 0 && codice <= UINT8_MAX &&
+         !nome_tipo_cella(static_cast<std::uint8_t>(codice)).empty();
+}
 
 std::string_view nome_tipo_cella(std::uint8_t codice) {
   switch (static_cast<tipo_oggetto>(codice)) {
@@ -125,76 +212,26 @@ std::string_view nome_tipo_cella(std::uint8_t codice) {
 }
 
 std::vector<cella> decodifica_percorso(std::string_view byte) {
-  if (byte.empty())
-    throw errore_decodifica(0, "at least one 15-byte route cell, found an empty file");
+  const std::string record = std::to_string(byte_cella) + "-byte route cell";
+  if (byte.empty()) throw errore_decodifica(0, "at least one " + record + ", found an empty file");
   if (byte.size() % byte_cella != 0)
     throw errore_decodifica(
         byte.size() - byte.size() % byte_cella,
-        "a whole 15-byte route cell, found " + std::to_string(byte.size() % byte_cella) + " bytes");
+        "a whole " + record + ", found " + std::to_string(byte.size() % byte_cella) + " bytes");
   std::vector<cella> celle;
   celle.reserve(byte.size() / byte_cella);
   lettore_byte l(byte);
-  while (!l.finito()) {
-    const std::string n = "cell " + std::to_string(celle.size());
-    const std::size_t inizio = l.posizione();
-    cella c;
-    const std::uint8_t tipo = l.u8("tipo_cella of " + n);
-    if (!tipo_noto(tipo))
-      throw errore_decodifica(inizio, "a cell type code 0 to 6 or 10 to 14 for " + n + ", found " +
-                                          std::to_string(tipo));
-    c.tipo_cella = static_cast<tipo_oggetto>(tipo);
-    c.valore1 = l.i16("valore1 of " + n);
-    c.valore2 = l.i16("valore2 of " + n);
-    c.valore3 = l.i16("valore3 of " + n);
-    c.valore4 = l.i16("valore4 of " + n);
-    c.tempo_segnale = l.u8("tempo_segnale of " + n);
-    c.preavviso = l.u8("preavviso of " + n);
-    c.tipo_montagna = l.u8("tipo_montagna of " + n);
-    c.velocita_limite = l.u8("velocita_limite of " + n);
-    c.pendenza = l.u8("pendenza of " + n);
-    c.aderenza = l.u8("aderenza of " + n);
-    celle.push_back(c);
-  }
+  while (!l.finito())
+    celle.push_back(
+        leggi_record<disposizione_cella, cella>(l, "cell " + std::to_string(celle.size())));
   return celle;
 }
 
 std::array<voce, numero_voci> decodifica_voci(std::string_view byte) {
   std::array<voce, numero_voci> voci{};
   lettore_byte l(byte);
-  for (int r = 0; r < numero_voci; ++r) {
-    const std::string n = "item row " + std::to_string(r);
-    voce& v = voci[static_cast<std::size_t>(r)];
-    v.categoria = l.u8("categoria of " + n);
-    v.valore_a = l.i32("valore_a of " + n);
-    v.valore_b = l.i32("valore_b of " + n);
-    v.valore_c = l.i32("valore_c of " + n);
-    v.opzione = l.u8("opzione of " + n);
-    const std::size_t at_lunghezza = l.posizione();
-    const std::uint16_t lunghezza = l.u16("the text length of " + n);
-    if (lunghezza > testo_massimo)
-      throw errore_decodifica(at_lunghezza, "a text length of at most " +
-                                                std::to_string(testo_massimo) + " for " + n +
-                                                ", found " + std::to_string(lunghezza));
-    // The text and the fixed fields after it must all be there: a length
-    // running past the end is told at the length, where the fault lies.
-    if (l.rimasti() < lunghezza + byte_voce_dopo_il_testo)
-      throw errore_decodifica(
-          at_lunghezza,
-          "a text length for " + n + " that leaves its " + std::to_string(byte_voce_dopo_il_testo) +
-              " closing bytes in the file: " + std::to_string(lunghezza) +
-              " text bytes, but only " + std::to_string(l.rimasti()) + " bytes follow");
-    v.testo = l.testo(lunghezza, "testo of " + n);
-    v.intero1 = l.i16("intero1 of " + n);
-    v.intero2 = l.i16("intero2 of " + n);
-    v.intero3 = l.i16("intero3 of " + n);
-    v.intero4 = l.i16("intero4 of " + n);
-    v.intero5 = l.i16("intero5 of " + n);
-    v.byte1 = l.u8("byte1 of " + n);
-    v.byte2 = l.u8("byte2 of " + n);
-    v.byte3 = l.u8("byte3 of " + n);
-    v.byte4 = l.u8("byte4 of " + n);
-    v.valore_d = l.i32("valore_d of " + n);
-  }
+  for (std::size_t r = 0; r < voci.size(); ++r)
+    voci[r] = leggi_record<disposizione_voce, voce>(l, "item row " + std::to_string(r));
   if (!l.finito())
     throw errore_decodifica(l.posizione(), "the end of the file after item row " +
                                                std::to_string(numero_voci - 1) + ", found " +

@@ -1,5 +1,5 @@
 #pragma once
-// Readers of the three data files, the inverse of compact/file_dati.h: they
+// Readers of the data files, the inverse of compact/file_dati.h: they
 // take the bytes of a file and give back the store part it holds, or refuse
 // the file with the byte offset where it stops matching its layout. Every
 // field is read least significant byte first, whatever the machine's order.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "store/codifica_le.h"
 #include "store/guasto_programma.h"
@@ -13,8 +14,7 @@
 namespace compattatore {
 namespace {
 
-// Track plan element: type code u16, then nothing (vuoto), an i16 (intero16)
-// or a double (doppio). All x values for every metre, then all y values.
+// The track plan's elements: all x values for every metre, then all y values.
 
 // Pieces this large reach the file as they are, without another copy (the
 // writer gathers only smaller ones); a smaller file takes a buffer of its own
@@ -49,7 +49,47 @@ class pezzi {
   char* p_;
 };
 
+// Field K of a record's layout. The layout is a constant: each field's
+// width, member and kind are known here, so that a record is written as a
+// run of plain stores, with no lookup per field.
+template <const auto& disposizione, std::size_t K, typename Record>
+char* metti_campo(char* p, const Record& r) {
+  constexpr const auto& c = disposizione[K];
+  if constexpr (c.file.forma == forma_campo::testo) {
+    // A text already holds Windows-1252 bytes, the code page the simulator
+    // reads; it goes out unchanged after its length.
+    const std::string& testo = r.*c.testo;
+    static_assert(c.file.byte == 2);
+    return std::copy(testo.begin(), testo.end(),
+                     metti_u16(p, static_cast<std::uint16_t>(testo.size())));
+  } else {
+    // A signed value goes out in two's complement, the same bytes as its
+    // unsigned cast.
+    const std::int64_t valore = c.leggi(r);
+    static_assert(c.file.byte == 1 || c.file.byte == 2 || c.file.byte == 4);
+    if constexpr (c.file.byte == 1)
+      return metti_u8(p, static_cast<std::uint8_t>(valore));
+    else if constexpr (c.file.byte == 2)
+      return metti_u16(p, static_cast<std::uint16_t>(valore));
+    else
+      return metti_u32(p, static_cast<std::uint32_t>(valore));
+  }
+}
+
+template <const auto& disposizione, typename Record, std::size_t... K>
+char* metti_campi(char* p, const Record& r, std::index_sequence<K...>) {
+  ((p = metti_campo<disposizione, K>(p, r)), ...);
+  return p;
+}
+
+// One record, field by field as its layout lists them.
+template <const auto& disposizione, typename Record>
+char* metti_record(char* p, const Record& r) {
+  return metti_campi<disposizione>(p, r, std::make_index_sequence<std::size(disposizione)>());
+}
+
 char* metti_elemento(char* p, tipo_valore tipo, double valore) {
+  static_assert(byte_codice_elemento == 2 && byte_elemento_intero == 4);
   switch (tipo) {
     case tipo_valore::vuoto:
       return metti_u16(p, static_cast<std::uint16_t>(tipo));
@@ -112,27 +152,8 @@ void produci_voci(const scenario& s, const scrivi_pezzo& emetti) {
   for (const voce& v : s.voci) {
     // The reader never stores a longer text: one would shift every later field.
     if (v.testo.size() > testo_massimo) throw guasto_programma("item text longer than 32767 bytes");
-    char* p = uscita.posto(byte_voce_senza_testo + v.testo.size());
-    p = metti_u8(p, v.categoria);
-    p = metti_i32(p, v.valore_a);
-    p = metti_i32(p, v.valore_b);
-    p = metti_i32(p, v.valore_c);
-    p = metti_u8(p, v.opzione);
-    p = metti_u16(p, static_cast<std::uint16_t>(v.testo.size()));
-    // The text already holds Windows-1252 bytes, the code page the simulator
-    // reads; it goes out unchanged.
-    p = std::copy(v.testo.begin(), v.testo.end(), p);
-    p = metti_i16(p, v.intero1);
-    p = metti_i16(p, v.intero2);
-    p = metti_i16(p, v.intero3);
-    p = metti_i16(p, v.intero4);
-    p = metti_i16(p, v.intero5);
-    p = metti_u8(p, v.byte1);
-    p = metti_u8(p, v.byte2);
-    p = metti_u8(p, v.byte3);
-    p = metti_u8(p, v.byte4);
-    p = metti_i32(p, v.valore_d);
-    uscita.avanza(p);
+    uscita.avanza(
+        metti_record<disposizione_voce>(uscita.posto(byte_voce_senza_testo + v.testo.size()), v));
   }
   uscita.svuota();
 }
@@ -140,19 +161,7 @@ void produci_voci(const scenario& s, const scrivi_pezzo& emetti) {
 void produci_percorso(const scenario& s, const scrivi_pezzo& emetti) {
   pezzi uscita(emetti, s.percorso.size() * byte_cella);
   for (const cella& c : s.percorso) {
-    char* p = uscita.posto(byte_cella);
-    p = metti_u8(p, static_cast<std::uint8_t>(c.tipo_cella));
-    p = metti_i16(p, c.valore1);
-    p = metti_i16(p, c.valore2);
-    p = metti_i16(p, c.valore3);
-    p = metti_i16(p, c.valore4);
-    p = metti_u8(p, c.tempo_segnale);
-    p = metti_u8(p, c.preavviso);
-    p = metti_u8(p, c.tipo_montagna);
-    p = metti_u8(p, c.velocita_limite);
-    p = metti_u8(p, c.pendenza);
-    p = metti_u8(p, c.aderenza);
-    uscita.avanza(p);
+    uscita.avanza(metti_record<disposizione_cella>(uscita.posto(byte_cella), c));
   }
   uscita.svuota();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The three data files the simulator loads, encoded field by field in little
+// The data files the simulator loads, encoded field by field in little
 // endian: the track plan, the item table and the route cells. Each encoder
 // hands its file over in large pieces as it encodes, so that the track plan
 // of a long line (20 MB) never has to be held whole a second time.
@@ -9,27 +9,30 @@
 #include <string>
 #include <string_view>
 
+#include "compact/disposizione_record.h"
 #include "files/file_sicuro.h"
 #include "store/scenario.h"
 
 namespace compattatore {
 
-// Record sizes, for the readers of the files as for their writers.
-// Route cell: tipo_cella u8, valore1..valore4 i16, then tempo_segnale,
-// preavviso, tipo_montagna, velocita_limite, pendenza, aderenza u8.
-inline constexpr std::size_t byte_cella = 1 + 4 * 2 + 6 * 1;
-// Item row: categoria u8, valore_a, valore_b, valore_c i32, opzione u8 and
-// the text's length u16 before the text; intero1..intero5 i16, byte1..byte4
-// u8 and valore_d i32 after it.
-inline constexpr std::size_t byte_voce_prima_del_testo = 1 + 3 * 4 + 1 + 2;
-inline constexpr std::size_t byte_voce_dopo_il_testo = 5 * 2 + 4 * 1 + 4;
+// Record sizes, for the readers of the files as for their writers, from the
+// layouts of compact/disposizione_record.h.
+inline constexpr std::size_t byte_cella = byte_fissi(campi_cella);
+// An item row's fields up to its text's length, and those after its text.
+inline constexpr std::size_t byte_voce_prima_del_testo =
+    byte_fissi(campi_voce, 0, indice_testo(campi_voce) + 1);
+inline constexpr std::size_t byte_voce_dopo_il_testo =
+    byte_fissi(campi_voce, indice_testo(campi_voce) + 1);
 inline constexpr std::size_t byte_voce_senza_testo =
     byte_voce_prima_del_testo + byte_voce_dopo_il_testo;
-// Track-plan element: its u16 type code, then nothing (empty), an i16 or a
-// double.
-inline constexpr std::size_t byte_elemento_vuoto = 2;
-inline constexpr std::size_t byte_elemento_intero = byte_elemento_vuoto + 2;
-inline constexpr std::size_t byte_elemento_doppio = byte_elemento_vuoto + 8;
+// Track-plan element: its type code, then nothing (empty), an i16 or a double.
+inline constexpr std::size_t byte_elemento_vuoto =
+    byte_codice_elemento + valore_di(tipo_valore::vuoto).byte;
+inline constexpr std::size_t byte_elemento_intero =
+    byte_codice_elemento + valore_di(tipo_valore::intero16).byte;
+inline constexpr std::size_t byte_elemento_doppio =
+    byte_codice_elemento + valore_di(tipo_valore::doppio).byte;
+// The simulator reads these sizes; a layout that changes them breaks it.
 static_assert(byte_cella == 15 && byte_voce_senza_testo == 34);
 static_assert(byte_elemento_intero == 4 && byte_elemento_doppio == 10);
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace compattatore {
@@ -38,11 +39,23 @@ std::filesystem::path file_rallentamenti(const std::filesystem::path& cartella,
                                          std::string_view numero_treno);
 std::filesystem::path file_scheda_treno(const std::filesystem::path& cartella,
                                         std::string_view nome_linea, std::string_view numero_treno);
-std::filesystem::path file_tracciato(const std::filesystem::path& cartella,
-                                     std::string_view nome_linea);
-std::filesystem::path file_voci(const std::filesystem::path& cartella, std::string_view nome_linea,
-                                std::string_view numero_treno);
-std::filesystem::path file_percorso(const std::filesystem::path& cartella,
-                                    std::string_view nome_linea, std::string_view numero_treno);
+
+// The names read back, the inverse of the makers above. A file name here is
+// the name alone, without its folder.
+
+// The part before `coda` of a name that ends so and leaves something before
+// it: "Linea_7" of "Linea_7.sim"; nothing for another name.
+std::optional<std::string> radice_di(std::string_view nome_file, std::string_view coda);
+
+// The line name and the train number a train's file joins with "_"
+// ("Linea" and "7" of "Linea_7"): split after `nome_linea` and its "_" when
+// the line name is known, else at the last "_". Either part may be empty;
+// nothing when the root holds no such "_".
+struct linea_e_treno {
+  std::string nome_linea;
+  std::string numero_treno;
+};
+std::optional<linea_e_treno> separa_treno(std::string_view radice,
+                                          std::optional<std::string_view> nome_linea = {});
 
 }  // namespace compattatore

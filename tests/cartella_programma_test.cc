@@ -32,9 +32,11 @@ TEST(CartellaProgramma, IsTheFolderOfTheRunningExecutable) {
 
 TEST(CartellaProgramma, FileNamesUseTheSystemsOwnSeparator) {
 #ifdef _WIN32
-  EXPECT_EQ(file_voci("C:\\Simulatore", "Linea", "7").wstring(), L"C:\\Simulatore\\Linea_7.sim");
+  EXPECT_EQ(file_di_scenario("C:\\Simulatore", "Linea", "7", coda_dati_voci).wstring(),
+            L"C:\\Simulatore\\Linea_7.sim");
 #else
-  EXPECT_EQ(file_voci("/simulatore", "Linea", "7").string(), "/simulatore/Linea_7.sim");
+  EXPECT_EQ(file_di_scenario("/simulatore", "Linea", "7", coda_dati_voci).string(),
+            "/simulatore/Linea_7.sim");
 #endif
 }
 

@@ -65,7 +65,8 @@ TEST(ConfrontoDati, EachItemFieldIsNamedAtItsOwnByte) {
     for (const modifica<voce>& m : modifiche) {
       scenario dopo = scenario_di_prova();
       m.cambia(dopo.voci[riga]);
-      const differenze_file d = confronta_voci(prima.voci, dopo.voci);
+      const differenze_file d =
+          confronta_file(disposizione_voci, codifica_voci(prima), codifica_voci(dopo));
       ASSERT_EQ(d.numero, 1u) << "row " << riga << ", " << m.campo;
       EXPECT_EQ(d.prime[0].dove, "item row " + std::to_string(riga) + ", " + m.campo);
       EXPECT_EQ(d.prime[0].byte, primo_byte_diverso(codifica_voci(prima), codifica_voci(dopo)))
@@ -91,7 +92,8 @@ TEST(ConfrontoDati, EachCellFieldIsNamedAtItsOwnByte) {
     for (const modifica<cella>& m : modifiche) {
       scenario dopo = scenario_di_prova();
       m.cambia(dopo.percorso[c]);
-      const differenze_file d = confronta_percorso(prima.percorso, dopo.percorso);
+      const differenze_file d =
+          confronta_file(disposizione_percorso, codifica_percorso(prima), codifica_percorso(dopo));
       ASSERT_EQ(d.numero, 1u) << "cell " << c << ", " << m.campo;
       EXPECT_EQ(d.prime[0].dove, "cell " + std::to_string(c) + ", " + m.campo);
       EXPECT_EQ(d.prime[0].byte,
@@ -112,7 +114,8 @@ TEST(ConfrontoDati, EachTrackPlanElementIsNamedAtItsOwnByte) {
         dopo.profilo.imposta_intero(metro, coordinata, 7);
       else
         dopo.profilo.imposta_doppio(metro, coordinata, 1000.25);
-      const differenze_file d = confronta_tracciato(prima.profilo, dopo.profilo);
+      const differenze_file d = confronta_file(disposizione_tracciato, codifica_tracciato(prima),
+                                               codifica_tracciato(dopo));
       ASSERT_EQ(d.numero, 1u) << "metre " << metro;
       EXPECT_EQ(d.prime[0].byte,
                 primo_byte_diverso(codifica_tracciato(prima), codifica_tracciato(dopo)))

@@ -35,9 +35,11 @@ std::optional<file_scenario> compila(const scenario_casuale& c, std::int32_t j,
                 std::to_string(st.luogo.riga) + " of " + st.luogo.file + "; ";
   if (!e.dati_pronti) perche += "no data files; ";
   if (!perche.empty()) return std::nullopt;
-  return file_scenario{"Linea", "7",
-                       j ? std::optional<std::string>(codifica_tracciato(s)) : std::nullopt,
-                       codifica_voci(s), codifica_percorso(s)};
+  file_scenario f{"Linea", "7"};
+  if (j) f.di(tipo_file_dati::tracciato) = codifica_tracciato(s);
+  f.di(tipo_file_dati::voci) = codifica_voci(s);
+  f.di(tipo_file_dati::percorso) = codifica_percorso(s);
+  return f;
 }
 
 void prova_scenari(std::uint64_t primo, std::uint64_t quanti, std::int32_t da, std::int32_t a) {

@@ -36,9 +36,11 @@ file_scenario compila(const std::string& linea, const std::string& treno, std::i
   const esito_compattazione e = compatta(s, j, {"l.txt", linea, ""}, {"t.txt", treno, ""});
   EXPECT_TRUE(e.dati_pronti);
   if (stati) *stati = s.stati_registrati.size();
-  return {linea_incorporata, treno_incorporato,
-          j ? std::optional<std::string>(codifica_tracciato(s)) : std::nullopt, codifica_voci(s),
-          codifica_percorso(s)};
+  file_scenario f{linea_incorporata, treno_incorporato};
+  if (j) f.di(tipo_file_dati::tracciato) = codifica_tracciato(s);
+  f.di(tipo_file_dati::voci) = codifica_voci(s);
+  f.di(tipo_file_dati::percorso) = codifica_percorso(s);
+  return f;
 }
 
 // A script's rows as the reader takes them, with every position turned into
@@ -173,9 +175,9 @@ struct cartella_dati {
 
   explicit cartella_dati(file_scenario f) {
     std::filesystem::create_directories(dati);
-    if (f.tracciato) sostituisci_file(file_tracciato(dati, f.nome_linea), *f.tracciato);
-    sostituisci_file(file_voci(dati, f.nome_linea, f.numero_treno), f.voci);
-    sostituisci_file(file_percorso(dati, f.nome_linea, f.numero_treno), f.percorso);
+    for (const descrizione_file_dati& file : file_dati_scenario())
+      if (const std::optional<std::string>& byte = f.di(file.tipo))
+        sostituisci_file(file.percorso(dati, f.nome_linea, f.numero_treno), *byte);
   }
   esito_cli decompila(std::vector<std::string> altre = {}) const {
     std::vector<std::string> a = {"decompile", "--data", dati.string(), "--out", copioni.string()};
@@ -202,9 +204,7 @@ TEST(Decompila, WritesTheScriptsOnceAndReplacesThemOnlyWhenForced) {
            file_script_treno(d.copioni, linea_incorporata, treno_incorporato).string(), "--out",
            (d.cartella.percorso() / "di_nuovo").string()});
   ASSERT_EQ(c.stato, 0) << c.errori;
-  for (const auto& nome :
-       {file_tracciato("", linea_incorporata), file_voci("", linea_incorporata, treno_incorporato),
-        file_percorso("", linea_incorporata, treno_incorporato)})
+  for (const auto& nome : percorsi_file_dati("", linea_incorporata, treno_incorporato))
     EXPECT_EQ(leggi_file(d.cartella.percorso() / "di_nuovo" / nome), leggi_file(d.dati / nome))
         << nome;
 
@@ -228,12 +228,15 @@ TEST(Decompila, FilesThatDoNotDecodeWriteNothing) {
     const char* detto;
   };
   const caso casi[] = {
-      {"route cells cut short", [](file_scenario& f) { f.percorso.pop_back(); },
+      {"route cells cut short",
+       [](file_scenario& f) { f.di(tipo_file_dati::percorso)->pop_back(); },
        "Castoria_Belvento_46183.dat: cannot decode: at byte 29700: expected a whole 15-byte"},
-      {"item table of another file", [](file_scenario& f) { f.voci = "GIF89a"; },
+      {"item table of another file",
+       [](file_scenario& f) { *f.di(tipo_file_dati::voci) = "GIF89a"; },
        "Castoria_Belvento_46183.sim: cannot decode: at byte 5: expected 4 bytes of valore_b of "
        "item row 0, found 1"},
-      {"track plan with a foreign type code", [](file_scenario& f) { (*f.tracciato)[0] = '\x07'; },
+      {"track plan with a foreign type code",
+       [](file_scenario& f) { (*f.di(tipo_file_dati::tracciato))[0] = '\x07'; },
        "Castoria_Belvento_linea.dat: cannot decode: at byte 0: expected a type code 0, 2 or 5"},
   };
   for (const caso& c : casi) {
@@ -258,10 +261,10 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
   file_scenario a_mano = incorporato();
   // The third value of cell 38, the second station's stop point, is
   // written by no row.
-  a_mano.percorso[38 * 15 + 5] = '\x07';
+  (*a_mano.di(tipo_file_dati::percorso))[38 * 15 + 5] = '\x07';
   // No mountain leaves a marker in its first three cells, nor in cell 2.
   file_scenario segno_a_mano = incorporato();
-  segno_a_mano.percorso[2 * 15] = '\x0b';
+  (*segno_a_mano.di(tipo_file_dati::percorso))[2 * 15] = '\x0b';
   std::string linea = righe_linea().testo();
   // A curve without a class digit stops the reader halfway along the plan,
   // at the end of the curve before it.
@@ -298,7 +301,7 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
 TEST(Decompila, FindsTheScenarioOfTheFolderOrAsksWhichOne) {
   cartella_dati d(incorporato());
   file_scenario altro = incorporato();
-  sostituisci_file(d.dati / "Altra_linea_9.sim", altro.voci);
+  sostituisci_file(d.dati / "Altra_linea_9.sim", *altro.di(tipo_file_dati::voci));
   esito_cli e = d.decompila();
   EXPECT_EQ(e.stato, 2);
   EXPECT_NE(e.errori.find("more than one scenario (Altra_linea_9.sim Castoria_Belvento_46183.sim"),
@@ -342,13 +345,13 @@ TEST(Decompila, ReportDrawsTheDataFilesThroughTheirScripts) {
 TEST(Decompila, ARefusedRowIsToldOnceByEachCommand) {
   file_scenario f = incorporato();
   scenario modificato;
-  modificato.voci = decodifica_voci(f.voci);
+  modificato.voci = decodifica_voci(*f.di(tipo_file_dati::voci));
   voce& seconda = modificato.voci[2];
   ASSERT_EQ(seconda.valore_c, 1800);
   seconda.valore_a = -50;
   seconda.valore_b = 250;
   seconda.valore_c = 100;
-  f.voci = codifica_voci(modificato);
+  *f.di(tipo_file_dati::voci) = codifica_voci(modificato);
   cartella_dati d(f);
   auto volte = [](const std::string& testo, const std::string& cosa) {
     std::size_t n = 0;
@@ -373,10 +376,10 @@ TEST(Decompila, ARefusedRowIsToldOnceByEachCommand) {
 TEST(Decompila, ATrackLengthThatDoesNotSizeTheRouteIsNamed) {
   file_scenario f = incorporato();
   scenario modificato;
-  modificato.voci = decodifica_voci(f.voci);
+  modificato.voci = decodifica_voci(*f.di(tipo_file_dati::voci));
   ASSERT_EQ(modificato.voci[voce_totali].valore_b, 92000);
   modificato.voci[voce_totali].valore_b = 92100;
-  f.voci = codifica_voci(modificato);
+  *f.di(tipo_file_dati::voci) = codifica_voci(modificato);
   cartella_dati d(f);
   const esito_cli e = d.decompila();
   EXPECT_NE(e.errori.find("the track length 92100 of item row 84 does not give 1981 route cells"),

@@ -375,6 +375,26 @@ TEST(RigaComando, UsageAndFileErrors) {
   EXPECT_NE(cli({"dump", "--help"}).uscita.find("--format"), std::string::npos);
 }
 
+// The sentences of the help that list the data files are made from the list
+// of data files, wrapped to the help's width, and read as written by hand.
+TEST(RigaComando, TheHelpListsTheDataFilesInItsOwnWords) {
+  const struct {
+    const char* comando;
+    const char* righe;
+  } casi[] = {
+      {"dump",
+       "\nFILE is NAME_linea.dat (track plan), NAME_NUMBER.sim (item table) or NAME_NUMBER.dat\n"
+       "(route cells). In JSON each record names the script column of each field that came\n"},
+      {"compile",
+       "\nReads both scripts (never changed) and writes NAME_linea.dat, NAME_NUMBER.sim and\n"
+       "NAME_NUMBER.dat into FOLDER, created if missing. A refused row is told as\n"},
+  };
+  for (const auto& c : casi) {
+    const std::string aiuto = cli({c.comando, "--help"}).uscita;
+    EXPECT_NE(aiuto.find(c.righe), std::string::npos) << aiuto;
+  }
+}
+
 // The short list of commands at the foot of --help: each command's lines
 // name every option that the command's own help names.
 TEST(RigaComando, TheShortListNamesEveryOptionOfEachCommand) {

@@ -201,8 +201,7 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
 int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,
                  const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori) {
   const auto [linea, treno] = trova_scenario(dati, nome, numero);
-  pagina_non_ingresso(pagina, {file_tracciato(dati, linea), file_voci(dati, linea, treno),
-                               file_percorso(dati, linea, treno)});
+  pagina_non_ingresso(pagina, percorsi_file_dati(dati, linea, treno));
   const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
   const esito_verifica v = verifica(linea, treno, e.letti);
   // The check tells the refused rows; the round trip adds only the fields it

@@ -14,32 +14,22 @@
 namespace compattatore {
 namespace {
 
-template <typename Decodifica>
-auto decodifica(const std::string& file, const std::string& byte, Decodifica d) {
-  try {
-    return d(byte);
-  } catch (const errore_decodifica& e) {
-    throw e.nel_file(file);
-  }
-}
-
 std::string nome(const std::filesystem::path& p) {
   return p.filename().string();
 }
 
 // The data files the scripts compile to, compared with the given ones.
-void confronta(const file_scenario& f, const dati_decompilazione& dati, const scenario& s,
-               esito_decompilazione& e) {
-  auto annota = [&](const std::filesystem::path& file, differenze_file d) {
-    if (d.numero > 0) e.differenze.push_back({nome(file), std::move(d)});
-  };
-  if (dati.profilo && codifica_tracciato(s) != *f.tracciato)
-    annota(file_tracciato("", f.nome_linea), confronta_tracciato(*dati.profilo, s.profilo));
-  if (codifica_voci(s) != f.voci)
-    annota(file_voci("", f.nome_linea, f.numero_treno), confronta_voci(dati.voci, s.voci));
-  if (codifica_percorso(s) != f.percorso)
-    annota(file_percorso("", f.nome_linea, f.numero_treno),
-           confronta_percorso(dati.percorso, s.percorso));
+void confronta(const file_scenario& f, const scenario& s, esito_decompilazione& e) {
+  for (const descrizione_file_dati& d : file_dati_scenario()) {
+    const std::optional<std::string>& dato = f.di(d.tipo);
+    if (!dato) continue;
+    const std::string dagli_script = d.codifica(s);
+    if (dagli_script == *dato) continue;
+    differenze_file differenze = confronta_file(*d.disposizione, *dato, dagli_script);
+    if (differenze.numero > 0)
+      e.differenze.push_back(
+          {nome(d.percorso("", f.nome_linea, f.numero_treno)), std::move(differenze)});
+  }
 }
 
 // The scenario of the folder: the names given, or those of its one item table.
@@ -51,28 +41,22 @@ std::pair<std::string, std::string> cerca_scenario(const std::filesystem::path& 
   std::error_code ec;
   for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
     const std::string n = nome(voce.path());
-    if (voce.path().extension() != coda_dati_voci) continue;
-    const std::string radice = n.substr(0, n.size() - coda_dati_voci.size());
-    std::string linea, treno;
-    if (!nome_linea.empty()) {
-      if (radice.rfind(nome_linea + "_", 0) != 0) continue;
-      linea = nome_linea;
-      treno = radice.substr(nome_linea.size() + 1);
-    } else {
-      const std::size_t trattino = radice.rfind('_');
-      if (trattino == std::string::npos) continue;
-      linea = radice.substr(0, trattino);
-      treno = radice.substr(trattino + 1);
-      if (!numero_treno.empty() && treno != numero_treno) continue;
-    }
-    trovati.emplace_back(linea, treno);
+    const std::optional<std::string> radice = radice_di(n, coda_dati_voci);
+    if (!radice) continue;
+    const std::optional<linea_e_treno> parti =
+        nome_linea.empty() ? separa_treno(*radice) : separa_treno(*radice, nome_linea);
+    if (!parti) continue;
+    if (nome_linea.empty() && !numero_treno.empty() && parti->numero_treno != numero_treno)
+      continue;
+    trovati.emplace_back(parti->nome_linea, parti->numero_treno);
   }
   if (ec) throw errore_file(cartella, "list", ec.message());
   if (trovati.empty())
     throw errore_uso(cartella.string() + ": no NAME_NUMBER.sim file of a scenario");
   if (trovati.size() > 1) {
     std::string elenco;
-    for (const auto& [l, t] : trovati) elenco += " " + file_voci("", l, t).string();
+    for (const auto& [l, t] : trovati)
+      elenco += " " + file_di_scenario("", l, t, coda_dati_voci).string();
     throw errore_uso(cartella.string() + ": more than one scenario (" + elenco.substr(1) +
                      "); choose one with --line-name and --train-number");
   }
@@ -80,6 +64,14 @@ std::pair<std::string, std::string> cerca_scenario(const std::filesystem::path& 
 }
 
 }  // namespace
+
+std::optional<std::string>& file_scenario::di(tipo_file_dati tipo) {
+  return byte.at(indice_file_dati(tipo));
+}
+
+const std::optional<std::string>& file_scenario::di(tipo_file_dati tipo) const {
+  return byte.at(indice_file_dati(tipo));
+}
 
 std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& cartella,
                                                    const std::string& nome_linea,
@@ -91,28 +83,43 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
   return {nome_valido(linea, "the line name"), nome_valido(treno, "the train number")};
 }
 
+std::vector<std::filesystem::path> percorsi_file_dati(const std::filesystem::path& cartella,
+                                                      const std::string& nome_linea,
+                                                      const std::string& numero_treno) {
+  std::vector<std::filesystem::path> percorsi;
+  for (const descrizione_file_dati& d : file_dati_scenario())
+    percorsi.push_back(d.percorso(cartella, nome_linea, numero_treno));
+  return percorsi;
+}
+
 file_scenario leggi_scenario(const std::filesystem::path& cartella, const std::string& nome_linea,
                              const std::string& numero_treno) {
-  // None is read past the largest file of its kind: a link to an endless
-  // file under a data file's name would otherwise fill the memory.
-  return {nome_linea, numero_treno,
-          leggi_entro(file_tracciato(cartella, nome_linea), byte_massimi_tracciato),
-          leggi_richiesto_entro(file_voci(cartella, nome_linea, numero_treno), byte_massimi_voci),
-          leggi_richiesto_entro(file_percorso(cartella, nome_linea, numero_treno),
-                                byte_massimi_percorso)};
+  file_scenario f{nome_linea, numero_treno};
+  for (const descrizione_file_dati& d : file_dati_scenario()) {
+    const std::filesystem::path file = d.percorso(cartella, nome_linea, numero_treno);
+    // None is read past the largest file of its kind: a link to an endless
+    // file under a data file's name would otherwise fill the memory.
+    f.di(d.tipo) = d.solo_con_tracciato ? leggi_entro(file, d.byte_massimi)
+                                        : leggi_richiesto_entro(file, d.byte_massimi);
+  }
+  return f;
 }
 
 esito_decompilazione decompila_scenario(const file_scenario& f) {
-  dati_decompilazione dati{f.nome_linea, f.numero_treno, {}, {}, nullptr};
-  std::optional<profilo_tracciato> profilo;
-  if (f.tracciato)
-    profilo =
-        decodifica(nome(file_tracciato("", f.nome_linea)), *f.tracciato, decodifica_tracciato);
-  dati.voci =
-      decodifica(nome(file_voci("", f.nome_linea, f.numero_treno)), f.voci, decodifica_voci);
-  dati.percorso = decodifica(nome(file_percorso("", f.nome_linea, f.numero_treno)), f.percorso,
-                             decodifica_percorso);
-  if (profilo) dati.profilo = &*profilo;
+  // Each file present is decoded into its part of the store, in the order of
+  // the list, so that the first file off its layout is the one told.
+  scenario letto;
+  for (const descrizione_file_dati& d : file_dati_scenario())
+    if (const std::optional<std::string>& byte = f.di(d.tipo)) {
+      try {
+        d.decodifica(*byte, letto);
+      } catch (const errore_decodifica& e) {
+        throw e.nel_file(nome(d.percorso("", f.nome_linea, f.numero_treno)));
+      }
+    }
+  const bool con_tracciato = f.di(tipo_file_dati::tracciato).has_value();
+  dati_decompilazione dati{f.nome_linea, f.numero_treno, std::move(letto.percorso), letto.voci,
+                           con_tracciato ? &letto.profilo : nullptr};
 
   esito_decompilazione e;
   e.copioni = decompila(dati);
@@ -128,7 +135,8 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
   scenario s;
   s.nome_linea = f.nome_linea;
   s.numero_treno = f.numero_treno;
-  const esito_compattazione esito = compatta(s, profilo ? 1 : 0, e.letti.linea, e.letti.treno);
+  const esito_compattazione esito =
+      compatta(s, con_tracciato ? 1 : 0, e.letti.linea, e.letti.treno);
   for (const stato_registrato& stato : s.stati_registrati)
     e.rifiuti.push_back(diagnostica(stato, e.file_treno));
   if (esito.fatale)
@@ -136,7 +144,7 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
   else if (!esito.dati_pronti)
     e.senza_dati = "the scripts give no route cells";
   else
-    confronta(f, dati, s, e);
+    confronta(f, s, e);
   return e;
 }
 

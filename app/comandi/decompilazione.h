@@ -1,5 +1,5 @@
 #pragma once
-// The authoring tool's `decompile`: the three data files of a scenario read
+// The authoring tool's `decompile`: the data files of a scenario read
 // back into a line script and a train script, which are then compiled in
 // memory, as `compile` would compile them, and compared with the files byte
 // for byte.
@@ -12,19 +12,22 @@
 
 #include "app/servizi/confronto_dati.h"
 #include "app/servizi/copioni_autore.h"
+#include "compact/file_dati_scenario.h"
 #include "decompile/decompila.h"
 
 namespace compattatore {
 
-// A folder that holds no scenario, or more than one and no choice.
 // The data files of one scenario, as read: no track plan when its file is
 // missing, as after `compile --no-track-plan`.
 struct file_scenario {
   std::string nome_linea;
   std::string numero_treno;
-  std::optional<std::string> tracciato;
-  std::string voci;
-  std::string percorso;
+  // Each data file's bytes, in the order of file_dati_scenario().
+  std::vector<std::optional<std::string>> byte =
+      std::vector<std::optional<std::string>>(file_dati_scenario().size());
+
+  std::optional<std::string>& di(tipo_file_dati tipo);
+  const std::optional<std::string>& di(tipo_file_dati tipo) const;
 };
 
 // The scenario of the folder: NAME_NUMBER.sim, told apart at its last "_"
@@ -36,8 +39,13 @@ std::pair<std::string, std::string> trova_scenario(const std::filesystem::path& 
                                                    const std::string& nome_linea,
                                                    const std::string& numero_treno);
 
-// Reads the files; throws errore_file when the item table or the route cells
-// cannot be read.
+// The data files of a scenario in the folder, in the order of file_dati_scenario().
+std::vector<std::filesystem::path> percorsi_file_dati(const std::filesystem::path& cartella,
+                                                      const std::string& nome_linea,
+                                                      const std::string& numero_treno);
+
+// Reads the files; throws errore_file when a file that every scenario has
+// (all but the track plan) cannot be read.
 file_scenario leggi_scenario(const std::filesystem::path& cartella, const std::string& nome_linea,
                              const std::string& numero_treno);
 

@@ -14,11 +14,38 @@
 #include "app/servizi/uscita.h"
 #include "app/servizi/versione.h"
 #include "compact/decodifica.h"
+#include "compact/file_dati_scenario.h"
 #include "files/file_sicuro.h"
 #include "scripts/copioni.h"
 
 namespace compattatore {
 namespace {
+
+// The width of the help's lines.
+constexpr std::size_t larghezza_aiuto = 88;
+
+// A sentence made from the list of data files, broken into lines of the
+// help's width; the help's own text goes on after its last line.
+std::string a_capo(const std::string& frase) {
+  std::string testo;
+  std::size_t riga = 0;
+  for (std::size_t inizio = 0; inizio < frase.size();) {
+    std::size_t fine = frase.find(' ', inizio);
+    if (fine == std::string::npos) fine = frase.size();
+    const std::size_t parola = fine - inizio;
+    if (riga > 0 && riga + 1 + parola > larghezza_aiuto) {
+      testo += '\n';
+      riga = 0;
+    } else if (riga > 0) {
+      testo += ' ';
+      ++riga;
+    }
+    testo.append(frase, inizio, parola);
+    riga += parola;
+    inizio = fine + 1;
+  }
+  return testo;
+}
 
 const char* const descrizione =
     "Compiles a scenario's line script and train script into the three data\n"
@@ -150,8 +177,9 @@ class riga_comando {
                        "count warnings as errors: write no data file when anything is refused "
                        "or warned");
     compile_->footer(
-        "\nReads both scripts (never changed) and writes NAME_linea.dat, NAME_NUMBER.sim and\n"
-        "NAME_NUMBER.dat into FOLDER, created if missing. A refused row is told as\n"
+        "\n" +
+        a_capo("Reads both scripts (never changed) and writes " + modelli_nomi_file_dati("and")) +
+        " into FOLDER, created if missing. A refused row is told as\n"
         "FILE:LINE:COLUMN: error: ...; the files of what was read up to it are still written,\n"
         "unless --strict is given. Warnings change nothing of what is written.\n"
         "Exit status: 0 compiled, 1 a row was refused, the stamp raised its fatal notice or\n"
@@ -195,8 +223,8 @@ class riga_comando {
         ->check(CLI::IsMember({"json", "csv"}))
         ->capture_default_str();
     dump_->footer(
-        "\nFILE is NAME_linea.dat (track plan), NAME_NUMBER.sim (item table) or NAME_NUMBER.dat\n"
-        "(route cells). In JSON each record names the script column of each field that came\n"
+        "\n" + a_capo("FILE is " + modelli_nomi_file_dati("or", true)) +
+        ". In JSON each record names the script column of each field that came\n"
         "from one. A file off its layout prints nothing but its byte offset and what was\n"
         "expected there.\n"
         "Exit status: 0 decoded, 1 the file does not decode, 2 usage error or an unreadable "

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compact/decodifica.h"
+#include "compact/disposizione_record.h"
 #include "reader/lingua.h"
 #include "store/guasto_programma.h"
 #include "store/scenario.h"
@@ -32,15 +33,7 @@ std::string ruolo_voce(int r, const voce& v) {
 }
 
 std::string nome_tag(tipo_valore t) {
-  switch (t) {
-    case tipo_valore::vuoto:
-      return "empty";
-    case tipo_valore::intero16:
-      return "int16";
-    case tipo_valore::doppio:
-      return "double";
-  }
-  return "unknown";
+  return valore_di(t).etichetta;
 }
 
 // A JSON record with, beside its fields, the script column each came from
@@ -145,43 +138,35 @@ std::string numero(double d) {
   return ec == std::errc() ? std::string(buffer, fine) : std::string("nan");
 }
 
+// A record's fields as its layout lists them, each named as in the layout;
+// a text comes out in UTF-8.
+template <typename Record, std::size_t N>
+void aggiungi_campi(json& j, const std::array<campo_record<Record>, N>& disposizione,
+                    const Record& r) {
+  for (const campo_record<Record>& c : disposizione) {
+    if (c.file.forma == forma_campo::testo)
+      j[c.file.nome] = da_windows1252(r.*c.testo);
+    else if (c.file.con_segno)
+      j[c.file.nome] = c.leggi(r);
+    else
+      j[c.file.nome] = static_cast<std::uint64_t>(c.leggi(r));
+    // The type code of a cell is followed by its name.
+    if constexpr (std::is_same_v<Record, cella>)
+      if (&c == &disposizione.front())
+        j["type_name"] = std::string(nome_tipo_cella(static_cast<std::uint8_t>(c.leggi(r))));
+  }
+}
+
 json cella_json(std::size_t i, const cella& c) {
-  const auto tipo = static_cast<std::uint8_t>(c.tipo_cella);
-  return json{{"index", i},
-              {"metre", i * static_cast<std::size_t>(metri_per_cella)},
-              {"tipo_cella", tipo},
-              {"type_name", std::string(nome_tipo_cella(tipo))},
-              {"valore1", c.valore1},
-              {"valore2", c.valore2},
-              {"valore3", c.valore3},
-              {"valore4", c.valore4},
-              {"tempo_segnale", c.tempo_segnale},
-              {"preavviso", c.preavviso},
-              {"tipo_montagna", c.tipo_montagna},
-              {"velocita_limite", c.velocita_limite},
-              {"pendenza", c.pendenza},
-              {"aderenza", c.aderenza}};
+  json j{{"index", i}, {"metre", i * static_cast<std::size_t>(metri_per_cella)}};
+  aggiungi_campi(j, disposizione_cella, c);
+  return j;
 }
 
 json voce_json(int r, const voce& v) {
-  return json{{"row", r},
-              {"role", ruolo_voce(r, v)},
-              {"categoria", v.categoria},
-              {"valore_a", v.valore_a},
-              {"valore_b", v.valore_b},
-              {"valore_c", v.valore_c},
-              {"opzione", v.opzione},
-              {"testo", da_windows1252(v.testo)},
-              {"intero1", v.intero1},
-              {"intero2", v.intero2},
-              {"intero3", v.intero3},
-              {"intero4", v.intero4},
-              {"intero5", v.intero5},
-              {"byte1", v.byte1},
-              {"byte2", v.byte2},
-              {"byte3", v.byte3},
-              {"byte4", v.byte4},
-              {"valore_d", v.valore_d}};
+  json j{{"row", r}, {"role", ruolo_voce(r, v)}};
+  aggiungi_campi(j, disposizione_voce, v);
+  return j;
 }
 
 json valore_json(const valore_profilo& e) {
@@ -282,20 +267,27 @@ void scarica(const descrizione_file_dati& file, std::string_view nome_file, std:
     case tipo_file_dati::tracciato: {
       // The whole file is checked before the first metre is handed on: a
       // file that does not decode prints nothing, as for the other files.
+      static_assert(campi_metro.size() == 2, "a metre is its x and its y");
+      std::string intestazione_metri = "metre";
+      for (const campo_file& c : campi_metro)
+        intestazione_metri += std::string(",") + c.nome + "_tag," + c.nome;
+      intestazione_metri += "\n";
       std::optional<documento_json> d;
       visita_tracciato(byte, [&](std::int32_t m, const valore_profilo& x, const valore_profilo& y) {
         if (formato == formato_scarico::csv) {
-          if (m == 0) uscita << "metre,x_tag,x,y_tag,y\n";
+          if (m == 0) uscita << intestazione_metri;
           uscita << m << ',' << nome_tag(x.tipo) << ',' << valore_csv(x) << ',' << nome_tag(y.tipo)
                  << ',' << valore_csv(y) << '\n';
           return;
         }
         if (!d) d.emplace(uscita, nome, file.nome, file.record);
-        d->aggiungi(json{{"metre", m},
-                         {"x", valore_json(x)},
-                         {"x_tag", nome_tag(x.tipo)},
-                         {"y", valore_json(y)},
-                         {"y_tag", nome_tag(y.tipo)}});
+        json metro{{"metre", m}};
+        for (std::size_t k = 0; k < campi_metro.size(); ++k) {
+          const valore_profilo& v = k == 0 ? x : y;
+          metro[campi_metro[k].nome] = valore_json(v);
+          metro[std::string(campi_metro[k].nome) + "_tag"] = nome_tag(v.tipo);
+        }
+        d->aggiungi(metro);
       });
       if (d) d->chiudi();
       return;

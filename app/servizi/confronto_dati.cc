@@ -1,155 +1,136 @@
 #include "app/servizi/confronto_dati.h"
 
-#include <cstring>
-#include <functional>
+#include <algorithm>
+#include <bit>
 #include <sstream>
 
-#include "compact/file_dati.h"
+#include "compact/decodifica.h"
 #include "reader/testo_mostrabile.h"
 
 namespace compattatore {
 namespace {
 
-// A field of a record: its name, its size in the file and its value as text.
-template <typename Record>
-struct campo {
-  const char* nome;
-  std::size_t byte;
-  std::function<std::string(const Record&)> valore;
+// A cursor that takes a file's fields whole, as its layout sizes them: the
+// bytes of a field are compared as they stand, so that two values differ
+// exactly when their bytes do, and only a differing field is put into words.
+class cursore_campi {
+ public:
+  explicit cursore_campi(std::string_view byte) : byte_(byte) {}
+
+  std::size_t posizione() const { return at_; }
+  bool finito() const { return at_ == byte_.size(); }
+
+  std::string_view prendi(const campo_file& c) {
+    std::size_t n = c.byte;
+    if (c.forma == forma_campo::testo) {
+      n += static_cast<std::size_t>(intero(guarda(c.byte, c), false));
+    } else if (c.forma == forma_campo::elemento) {
+      const auto codice = static_cast<std::uint16_t>(intero(guarda(c.byte, c), false));
+      const valore_elemento* v = valore_di_codice(codice);
+      if (!v) throw errore_decodifica(at_, std::string("a known type code for ") + c.nome);
+      n += v->byte;
+    }
+    const std::string_view campo = guarda(n, c);
+    at_ += n;
+    return campo;
+  }
+
+  // A number of up to eight bytes, least significant first.
+  static std::int64_t intero(std::string_view b, bool con_segno) {
+    std::uint64_t u = 0;
+    for (std::size_t k = b.size(); k-- > 0;) u = u << 8 | static_cast<unsigned char>(b[k]);
+    if (con_segno && !b.empty() && b.size() < 8 && (u >> (8 * b.size() - 1)) != 0)
+      u |= ~std::uint64_t{0} << (8 * b.size());
+    return static_cast<std::int64_t>(u);
+  }
+
+ private:
+  std::string_view guarda(std::size_t n, const campo_file& c) const {
+    if (byte_.size() - at_ < n)
+      throw errore_decodifica(at_, std::to_string(n) + " bytes of " + c.nome);
+    return byte_.substr(at_, n);
+  }
+
+  std::string_view byte_;
+  std::size_t at_ = 0;
 };
 
-template <typename Record, typename Membro>
-campo<Record> numero(const char* nome, Membro Record::*m) {
-  return {nome, sizeof(Membro), [m](const Record& r) { return std::to_string(+(r.*m)); }};
-}
-
-const std::vector<campo<cella>>& campi_cella() {
-  static const std::vector<campo<cella>> campi = {
-      {"tipo_cella", 1,
-       [](const cella& c) { return std::to_string(static_cast<int>(c.tipo_cella)); }},
-      numero("valore1", &cella::valore1),
-      numero("valore2", &cella::valore2),
-      numero("valore3", &cella::valore3),
-      numero("valore4", &cella::valore4),
-      numero("tempo_segnale", &cella::tempo_segnale),
-      numero("preavviso", &cella::preavviso),
-      numero("tipo_montagna", &cella::tipo_montagna),
-      numero("velocita_limite", &cella::velocita_limite),
-      numero("pendenza", &cella::pendenza),
-      numero("aderenza", &cella::aderenza)};
-  return campi;
-}
-
-// A text of a data file, as a terminal may show it.
-std::string tra_virgolette(const std::string& t) {
-  return "\"" + testo_mostrabile(t) + "\"";
-}
-
-// The text's place holds its two length bytes and the text itself.
-const std::vector<campo<voce>>& campi_voce() {
-  static const std::vector<campo<voce>> campi = {
-      numero("categoria", &voce::categoria),
-      numero("valore_a", &voce::valore_a),
-      numero("valore_b", &voce::valore_b),
-      numero("valore_c", &voce::valore_c),
-      numero("opzione", &voce::opzione),
-      {"testo", 2, [](const voce& v) { return tra_virgolette(v.testo); }},
-      numero("intero1", &voce::intero1),
-      numero("intero2", &voce::intero2),
-      numero("intero3", &voce::intero3),
-      numero("intero4", &voce::intero4),
-      numero("intero5", &voce::intero5),
-      numero("byte1", &voce::byte1),
-      numero("byte2", &voce::byte2),
-      numero("byte3", &voce::byte3),
-      numero("byte4", &voce::byte4),
-      numero("valore_d", &voce::valore_d)};
-  return campi;
-}
-
-// The fields of one record that differ; `byte` runs on over the record.
-template <typename Record>
-void confronta_record(const std::vector<campo<Record>>& campi, const Record& a, const Record& b,
-                      const std::string& nome, std::size_t& byte, differenze_file& differenze) {
-  for (const campo<Record>& c : campi) {
-    const std::string va = c.valore(a), vb = c.valore(b);
-    if (va != vb) differenze.aggiungi({byte, nome + ", " + c.nome, va, vb});
-    byte += c.byte;
-    if constexpr (std::is_same_v<Record, voce>)
-      if (std::strcmp(c.nome, "testo") == 0) byte += a.testo.size();
-  }
-}
-
-std::string elemento(const valore_profilo& v) {
-  switch (v.tipo) {
-    case tipo_valore::vuoto:
-      return "empty";
-    case tipo_valore::intero16:
-      return "int16 " + std::to_string(static_cast<int>(v.valore));
-    case tipo_valore::doppio: {
-      std::ostringstream testo;
-      testo.precision(17);
-      testo << "double " << v.valore;
-      return testo.str();
+// A field's value as the round trip tells it.
+std::string in_parole(const campo_file& c, std::string_view b) {
+  switch (c.forma) {
+    case forma_campo::numero:
+      return std::to_string(cursore_campi::intero(b, c.con_segno));
+    case forma_campo::testo:
+      return "\"" + testo_mostrabile(b.substr(c.byte)) + "\"";
+    case forma_campo::elemento: {
+      const auto codice =
+          static_cast<std::uint16_t>(cursore_campi::intero(b.substr(0, c.byte), false));
+      const valore_elemento& v = *valore_di_codice(codice);
+      const std::string_view valore = b.substr(c.byte);
+      switch (v.tipo) {
+        case tipo_valore::vuoto:
+          return v.etichetta;
+        case tipo_valore::intero16:
+          return std::string(v.etichetta) + " " +
+                 std::to_string(cursore_campi::intero(valore, true));
+        case tipo_valore::doppio: {
+          std::ostringstream testo;
+          testo.precision(17);
+          testo << v.etichetta << " "
+                << std::bit_cast<double>(
+                       static_cast<std::uint64_t>(cursore_campi::intero(valore, false)));
+          return testo.str();
+        }
+      }
     }
   }
   return "";
 }
 
-bool stesso_elemento(const valore_profilo& a, const valore_profilo& b) {
-  return a.tipo == b.tipo &&
-         (a.tipo == tipo_valore::vuoto || std::memcmp(&a.valore, &b.valore, sizeof a.valore) == 0);
+// How many records the bytes hold.
+std::size_t numero_record(const disposizione_file& d, std::string_view byte) {
+  cursore_campi c(byte);
+  std::size_t campi = 0;
+  for (; !c.finito(); ++campi) c.prendi(d.campi[campi % d.campi.size()]);
+  return campi / d.campi.size();
 }
 
-std::size_t byte_elemento(const valore_profilo& v) {
-  return v.tipo == tipo_valore::vuoto      ? byte_elemento_vuoto
-         : v.tipo == tipo_valore::intero16 ? byte_elemento_intero
-                                           : byte_elemento_doppio;
+std::string nome_campo(const disposizione_file& d, std::size_t record, const campo_file& c) {
+  return std::string(d.record) + " " + std::to_string(record) + ", " + c.nome;
 }
 
 }  // namespace
 
-differenze_file confronta_percorso(const std::vector<cella>& file,
-                                   const std::vector<cella>& altro) {
+differenze_file confronta_file(const disposizione_file& d, std::string_view file,
+                               std::string_view altro) {
+  const std::size_t nel_file = numero_record(d, file), nell_altro = numero_record(d, altro);
+  const std::size_t comuni = std::min(nel_file, nell_altro);
   differenze_file differenze;
-  std::size_t byte = 0;
-  for (std::size_t i = 0; i < file.size() && i < altro.size(); ++i)
-    confronta_record(campi_cella(), file[i], altro[i], "cell " + std::to_string(i), byte,
-                     differenze);
-  if (file.size() != altro.size())
-    differenze.aggiungi({std::min(file.size(), altro.size()) * byte_cella, "number of cells",
-                         std::to_string(file.size()), std::to_string(altro.size())});
-  return differenze;
-}
-
-differenze_file confronta_voci(const std::array<voce, numero_voci>& file,
-                               const std::array<voce, numero_voci>& altro) {
-  differenze_file differenze;
-  std::size_t byte = 0;
-  for (std::size_t r = 0; r < file.size(); ++r)
-    confronta_record(campi_voce(), file[r], altro[r], "item row " + std::to_string(r), byte,
-                     differenze);
-  return differenze;
-}
-
-differenze_file confronta_tracciato(const profilo_tracciato& file, const profilo_tracciato& altro) {
-  differenze_file differenze;
-  std::size_t byte = 0;
-  for (int c : {coordinata_x, coordinata_y}) {
-    for (std::int32_t m = 0; m < file.metri(); ++m) {
-      const valore_profilo a = file.at(m, c);
-      const valore_profilo b =
-          m < altro.metri() ? altro.at(m, c) : valore_profilo{tipo_valore::vuoto, 0.0};
-      if (m >= altro.metri() || !stesso_elemento(a, b))
-        differenze.aggiungi(
-            {byte, std::string("metre ") + std::to_string(m) + (c == coordinata_x ? ", x" : ", y"),
-             elemento(a), m < altro.metri() ? elemento(b) : "nothing"});
-      byte += byte_elemento(a);
+  cursore_campi a(file), b(altro);
+  auto confronta_campo = [&](std::size_t record, const campo_file& c) {
+    const std::size_t byte = a.posizione();
+    const std::string_view da = a.prendi(c), db = b.prendi(c);
+    if (da != db)
+      differenze.aggiungi({byte, nome_campo(d, record, c), in_parole(c, da), in_parole(c, db)});
+  };
+  if (d.per_colonne) {
+    // Each column is walked to its end in both versions, the next one
+    // starting right after it.
+    for (const campo_file& c : d.campi) {
+      for (std::size_t r = 0; r < comuni; ++r) confronta_campo(r, c);
+      for (std::size_t r = comuni; r < nel_file; ++r) {
+        const std::size_t byte = a.posizione();
+        differenze.aggiungi({byte, nome_campo(d, r, c), in_parole(c, a.prendi(c)), "nothing"});
+      }
+      for (std::size_t r = comuni; r < nell_altro; ++r) b.prendi(c);
     }
+  } else {
+    for (std::size_t r = 0; r < comuni; ++r)
+      for (const campo_file& c : d.campi) confronta_campo(r, c);
   }
-  if (file.metri() != altro.metri())
+  if (nel_file != nell_altro)
     differenze.aggiungi(
-        {byte, "number of metres", std::to_string(file.metri()), std::to_string(altro.metri())});
+        {a.posizione(), d.conteggio, std::to_string(nel_file), std::to_string(nell_altro)});
   return differenze;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 // Where two versions of a data file differ, told by file, record and field
-// with the byte offset in the first version: the route cells, the item rows
-// and the track plan's metres.
+// with the byte offset in the first version: "cell 35, pendenza",
+// "item row 3, testo", "metre 12, y".
 
-#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "store/cella.h"
-#include "store/profilo.h"
-#include "store/voce.h"
+#include "compact/disposizione_record.h"
 
 namespace compattatore {
 
@@ -34,9 +32,13 @@ struct differenze_file {
   }
 };
 
-differenze_file confronta_percorso(const std::vector<cella>& file, const std::vector<cella>& altro);
-differenze_file confronta_voci(const std::array<voce, numero_voci>& file,
-                               const std::array<voce, numero_voci>& altro);
-differenze_file confronta_tracciato(const profilo_tracciato& file, const profilo_tracciato& altro);
+// The fields in which `altro` differs from `file`, two versions of one data
+// file, walked along the file's layout; the offsets are those of `file`.
+// Records that only one version holds are counted; where the layout keeps a
+// record's fields apart (the track plan's x and y), each field of a record
+// missing from `altro` is told too, as "nothing". Throws errore_decodifica
+// (compact/decodifica.h) for bytes that do not follow the layout.
+differenze_file confronta_file(const disposizione_file& disposizione, std::string_view file,
+                               std::string_view altro);
 
 }  // namespace compattatore

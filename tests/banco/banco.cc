@@ -18,6 +18,7 @@
 
 #include "app/servizi/compattazione.h"
 #include "compact/file_dati.h"
+#include "compact/file_dati_scenario.h"
 #include "files/file_sicuro.h"
 #include "files/nomi_file.h"
 #include "reader/lettore_campi.h"
@@ -60,9 +61,10 @@ scenario compilato(const copioni_ripetuti& c, std::int32_t j) {
 
 // The three data files of a compiled scenario, as the run writes them.
 std::vector<file_atteso> file_dati(const scenario& s, const std::filesystem::path& cartella) {
-  return {{file_tracciato(cartella, s.nome_linea), codifica_tracciato(s)},
-          {file_voci(cartella, s.nome_linea, s.numero_treno), codifica_voci(s)},
-          {file_percorso(cartella, s.nome_linea, s.numero_treno), codifica_percorso(s)}};
+  std::vector<file_atteso> file;
+  for (const descrizione_file_dati& d : file_dati_scenario())
+    file.push_back({d.percorso(cartella, s.nome_linea, s.numero_treno), d.codifica(s)});
+  return file;
 }
 
 // The floor: every file written whole by plain write calls to a file beside

@@ -28,11 +28,11 @@ inline std::string verifica_decompilazione(std::string_view ingresso) {
     resto.remove_prefix(parte.size());
     return parte;
   };
-  file_scenario f{"Linea", "7", std::nullopt, "", ""};
-  f.voci = prendi(prendi_u32(ingresso.data() + 1));
+  file_scenario f{"Linea", "7"};
+  f.di(tipo_file_dati::voci) = prendi(prendi_u32(ingresso.data() + 1));
   const std::string tracciato = prendi(prendi_u32(ingresso.data() + 5));
-  if (con_tracciato) f.tracciato = tracciato;
-  f.percorso = std::string(resto);
+  if (con_tracciato) f.di(tipo_file_dati::tracciato) = tracciato;
+  f.di(tipo_file_dati::percorso) = std::string(resto);
   try {
     const esito_decompilazione e = decompila_scenario(f);
     if (e.copioni.linea.empty() || e.copioni.treno.empty()) return "a script without rows";
