@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <optional>
 
+#include "store/collocazione.h"
 #include "store/stato.h"
 
 namespace compattatore {
 namespace {
 
-constexpr std::int16_t valore_punto = 180;
 // Slowdowns slower than this get inner points.
 constexpr std::int16_t velocita_punti_interni = 110;
 constexpr int passo_punti_interni = 8;          // cells between inner points
@@ -21,8 +21,9 @@ constexpr std::int64_t primo_segnale_trattato = 3;
 constexpr std::array<std::array<std::int64_t, 3>, 3> guardie = {
     {{5, 6, 7}, {11, 12, 13}, {18, 19, 20}}};
 
+// Where a status of a cell is told: the position the cell begins at.
 std::int32_t in_metri(std::int64_t indice) {
-  return static_cast<std::int32_t>(indice * metri_per_cella);
+  return static_cast<std::int32_t>(posizione_cella(indice));
 }
 
 // A cell that does not exist can take no point, so it counts as taken.
@@ -38,12 +39,12 @@ bool di_tipo(const scenario& s, std::int64_t i, tipo_oggetto tipo) {
 void metti_punto(scenario& s, std::int64_t i) {
   cella& c = s.cella_in(i);
   c.tipo_cella = tipo_oggetto::abbattimento;
-  c.valore1 = valore_punto;
+  c.valore1 = valore_abbattimento_aggiunto;
 }
 
 void abbassa_punto(scenario& s, std::int64_t i) {
   cella& c = s.cella_in(i);
-  c.valore1 = static_cast<std::int16_t>(minimo(valore_punto, c.valore1));
+  c.valore1 = static_cast<std::int16_t>(minimo(valore_abbattimento_aggiunto, c.valore1));
 }
 
 // Every signal within the look-back before a warning gets a point in one of

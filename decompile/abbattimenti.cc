@@ -105,7 +105,8 @@ std::optional<punti_misurati> scambio_migliore(const lavoro_decompilazione& l,
 std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
   std::set<std::int64_t> candidati;
   for (std::size_t c = 0; c < l.celle.size(); ++c)
-    if (l.celle[c].tipo_cella == tipo_oggetto::abbattimento && l.celle[c].valore1 == 180)
+    if (l.celle[c].tipo_cella == tipo_oggetto::abbattimento &&
+        l.celle[c].valore1 == valore_abbattimento_aggiunto)
       candidati.insert(static_cast<std::int64_t>(c));
   punti_misurati attuali{candidati, misura(l, candidati)};
   while (attuali.misura.sbagliate > 0) {
@@ -130,11 +131,13 @@ std::vector<riga_copione> abbattimenti(lavoro_decompilazione& l) {
     const cella& c = l.celle[i];
     const auto indice = static_cast<std::int64_t>(i);
     if (c.tipo_cella == tipo_oggetto::abbattimento_senza_valore)
-      righe.push_back(riga_numeri("abbattimento", {posizione_cella(indice), 0}));
+      righe.push_back(riga_di(tipo_di(riga_abbattimento),
+                              {{"position", posizione_cella(indice)}, {"speed", 0}}));
     // A value above 0 is kept in its low 16 bits.
     if (c.tipo_cella == tipo_oggetto::abbattimento && !aggiunti.count(indice))
-      righe.push_back(riga_numeri("abbattimento", {posizione_cella(indice),
-                                                   c.valore1 > 0 ? c.valore1 : c.valore1 + 65536}));
+      righe.push_back(riga_di(tipo_di(riga_abbattimento),
+                              {{"position", posizione_cella(indice)},
+                               {"speed", c.valore1 > 0 ? c.valore1 : c.valore1 + 65536}}));
   }
   return righe;
 }

@@ -11,6 +11,7 @@
 #include "decompile/lavoro.h"
 #include "reader/classi_curva.h"
 #include "store/codifica_le.h"
+#include "store/passo_tracciato.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -20,21 +21,15 @@ bool stessi_bit(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-struct punto {
-  double x, y;
-};
-
 // The turn that drew metre j: 0 for a straight step, +c for class c to the
 // right, -c to the left; nothing when no step of the reader gives it.
-std::optional<int> svolta(const punto& p2, const punto& p1, const punto& p) {
-  const double dx = p1.x - p2.x;
-  const double dy = p1.y - p2.y;
-  if (stessi_bit(p.x, p1.x + dx) && stessi_bit(p.y, p1.y + dy)) return 0;
+std::optional<int> svolta(const punto_piano& p2, const punto_piano& p1, const punto_piano& p) {
+  auto stesso = [&](const punto_piano& q) { return stessi_bit(p.x, q.x) && stessi_bit(p.y, q.y); };
+  if (stesso(passo_dritto(p2, p1))) return 0;
   for (int c = 1; c <= numero_classi_curva; ++c) {
     for (int lato : {1, -1}) {
       const double k = lato > 0 ? classi_curva[c - 1].k : classi_curva[c - 1].k * -1.0;
-      if (stessi_bit(p.x, p1.x + dx + k * dy) && stessi_bit(p.y, p1.y + dy - k * dx))
-        return lato * c;
+      if (stesso(passo_curva(p2, p1, k))) return lato * c;
     }
   }
   return std::nullopt;
@@ -61,10 +56,10 @@ std::int32_t ultimo_disegnato(const profilo_tracciato& p) {
   return ultimo;
 }
 
-riga_copione riga_curva(int svolta, std::int64_t primo, std::int64_t ultimo) {
+riga_copione riga_svolta(int svolta, std::int64_t primo, std::int64_t ultimo) {
   const int classe = svolta < 0 ? -svolta : svolta;
-  std::string parola = std::string("curva") + (svolta < 0 ? "s" : "d") + std::to_string(classe);
-  return riga_numeri(parola, {primo - 1, ultimo - primo + 1});
+  return riga_di(tipo_di(riga_curva), {{"start", primo - 1}, {"length", ultimo - primo + 1}},
+                 parola_curva(svolta < 0, classe));
 }
 
 }  // namespace
@@ -95,15 +90,15 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
   const std::string_view ys = p->byte_doppi(coordinata_y, 2, ultimo);
   auto punto_a = [&](std::int32_t j) {
     const std::size_t i = static_cast<std::size_t>(j - 2) * profilo_tracciato::byte_elemento + 2;
-    return punto{prendi_doppio(xs.data() + i), prendi_doppio(ys.data() + i)};
+    return punto_piano{prendi_doppio(xs.data() + i), prendi_doppio(ys.data() + i)};
   };
-  punto p2{p->x(0), p->y(0)}, p1{p->x(1), p->y(1)};
+  punto_piano p2{p->x(0), p->y(0)}, p1{p->x(1), p->y(1)};
   int corrente = 0;
   std::int64_t inizio = 0;
   bool segnalato = false;
   for (std::int32_t j = 2; j <= ultimo + 1; ++j) {
     std::optional<int> s = 0;
-    punto pj{0, 0};
+    punto_piano pj{0, 0};
     if (j <= ultimo) {
       pj = punto_a(j);
       s = svolta(p2, p1, pj);
@@ -121,7 +116,7 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
       segnalato = true;
     }
     if (j > ultimo || *s != corrente) {
-      if (corrente != 0) sezione.righe.push_back(riga_curva(corrente, inizio, j - 1));
+      if (corrente != 0) sezione.righe.push_back(riga_svolta(corrente, inizio, j - 1));
       corrente = j > ultimo ? 0 : *s;
       inizio = j;
     }

@@ -29,7 +29,9 @@ std::pair<std::int64_t, std::int64_t> velocita_tabella(std::int16_t valore) {
 sezione_copione sezione_pendenze(lavoro_decompilazione& l) {
   sezione_copione s{"[pendenze]", "", {}};
   for (const passo_stretto& p : passi_stretto(l.celle, &cella::pendenza))
-    s.righe.push_back(riga_numeri("pendenza", {p.posizione, std::int64_t{p.valore} - 100}));
+    s.righe.push_back(
+        riga_di(tipo_di(riga_pendenza),
+                {{"position", p.posizione}, {"gradient", std::int64_t{p.valore} - 100}}));
   return s;
 }
 
@@ -50,14 +52,19 @@ sezione_copione sezione_cartelli(lavoro_decompilazione& l) {
     }
     const std::int64_t strisce_s = cl.valore4 / 10, strisce_d = cl.valore4 % 10;
     con_destra = con_destra || strisce_d != 0;
-    riga_copione r =
-        riga_numeri("indicatori_vmax",
-                    {posizione_oggetto(static_cast<std::int64_t>(c)), sinistra[0], sinistra[1],
-                     sinistra[2], strisce_s, destra[0], destra[1], destra[2], strisce_d});
+    valori_colonne v{{"position", posizione_oggetto(static_cast<std::int64_t>(c))},
+                     {"vas", sinistra[0]},
+                     {"vbs", sinistra[1]},
+                     {"vcs", sinistra[2]},
+                     {"strisces", strisce_s},
+                     {"vad", destra[0]},
+                     {"vbd", destra[1]},
+                     {"vcd", destra[2]},
+                     {"strisced", strisce_d}};
     // A board with the left-hand set only leaves the other set's speeds empty.
     if (!con_destra)
-      for (int i = 5; i <= 7; ++i) r.campi[static_cast<std::size_t>(i)].clear();
-    s.righe.push_back(r);
+      for (const char* vuota : {"vad", "vbd", "vcd"}) v.con(vuota, "");
+    s.righe.push_back(riga_di(tipo_di(riga_indicatori), v));
   }
   return s;
 }
@@ -76,10 +83,10 @@ sezione_copione sezione_indicazioni(lavoro_decompilazione& l) {
               " where the reader gives row " + std::to_string(attesa));
     const std::string testo =
         riga >= 0 && riga < numero_voci ? l.voci[static_cast<std::size_t>(riga)].testo : "";
-    riga_copione r = riga_numeri("cartello indicatore", {posizione_oggetto(c)});
-    r.campi.push_back(testo_copione(l, testo, "the sign in cell " + std::to_string(c)));
-    r.ultimo_testo = true;
-    s.righe.push_back(r);
+    s.righe.push_back(
+        riga_di(tipo_di(riga_cartello),
+                valori_colonne{{"position", posizione_oggetto(c)}}.con(
+                    "text", testo_copione(l, testo, "the sign in cell " + std::to_string(c)))));
     --attesa;
   }
   return s;

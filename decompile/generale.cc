@@ -9,7 +9,10 @@
 namespace compattatore {
 namespace {
 
-const char* const nomi_progressive[] = {"tre", "due", "uno"};
+// The kinds of the three references, "tre", "due" and "uno": reference n
+// goes into item row 81 + n until the reader puts them in order.
+esito_riga (*const righe_progressive[])(contesto_lettura&) = {
+    riga_progressiva_tre, riga_progressiva_due, riga_progressiva_uno};
 
 struct progressiva {
   std::int32_t p, k, f;
@@ -62,27 +65,27 @@ std::array<int, 3> ordine_progressive(lavoro_decompilazione& l) {
 
 sezione_copione sezione_generale(lavoro_decompilazione& l) {
   sezione_copione s{"[generale]", "", {}};
-  s.righe.push_back(riga_numeri("lunghezza percorso", {l.lunghezza}));
+  s.righe.push_back(riga_di(tipo_di(riga_lunghezza_percorso), {{"length", l.lunghezza}}));
   const std::array<int, 3> nomi = ordine_progressive(l);
   for (int n = 0; n < 3; ++n) {
     const int riga = static_cast<int>(std::find(nomi.begin(), nomi.end(), 2 - n) - nomi.begin());
     const progressiva r =
         da_scrivere(l.voci[static_cast<std::size_t>(voce_progressiva_tre + riga)]);
-    s.righe.push_back(riga_numeri(
-        std::string("progressiva chilometrica ") + nomi_progressive[2 - n], {r.p, r.k, r.f}));
+    s.righe.push_back(riga_di(tipo_di(righe_progressive[2 - n]),
+                              {{"position", r.p}, {"chainage", r.k}, {"flag", r.f}}));
   }
   const voce& linea = l.voci[voce_linea];
-  s.righe.push_back(riga_numeri("sfondo uno", {linea.valore_a}));
-  s.righe.push_back(riga_numeri("sfondo due", {linea.valore_c}));
-  s.righe.push_back(riga_numeri("sfondo tre", {linea.valore_b}));
+  s.righe.push_back(riga_di(tipo_di(riga_sfondo_uno), {{"value", linea.valore_a}}));
+  s.righe.push_back(riga_di(tipo_di(riga_sfondo_due), {{"value", linea.valore_c}}));
+  s.righe.push_back(riga_di(tipo_di(riga_sfondo_tre), {{"value", linea.valore_b}}));
   const voce& treno = l.voci[voce_treno];
   const bool nove = treno.valore_c == 9;
   if (treno.valore_c != 4 && !nove && !(treno.valore_c == 0 && treno.valore_b == 0))
     l.manca("the signal repetition has " + std::to_string(treno.valore_c) +
             " codes: a script gives 4 or 9; or 0 when the stretch ends at 0");
-  s.righe.push_back(
-      riga_numeri(nove ? "ripetizione segnali 9 codici" : "ripetizione segnali 4 codici",
-                  {treno.valore_a, treno.valore_b}));
+  s.righe.push_back(riga_di(tipo_di(riga_ripetizione_segnali),
+                            {{"start", treno.valore_a}, {"end", treno.valore_b}},
+                            parola_ripetizione(nove ? 9 : 4)));
   return s;
 }
 
@@ -90,10 +93,12 @@ sezione_copione sezione_generale_treno(lavoro_decompilazione& l) {
   sezione_copione s{"[generale]", "", {}};
   const voce& totali = l.voci[voce_totali];
   const voce& treno = l.voci[voce_treno];
-  s.righe.push_back(riga_numeri("numero vetture", {totali.valore_c}));
-  s.righe.push_back(riga_numeri("percentuale massa frenata", {totali.valore_a}));
-  s.righe.push_back(riga_numeri("sabbia", {treno.intero1}));
-  s.righe.push_back(riga_numeri("orologio", {treno.intero3, treno.intero4, treno.intero5}));
+  s.righe.push_back(riga_di(tipo_di(riga_vetture), {{"coaches", totali.valore_c}}));
+  s.righe.push_back(riga_di(tipo_di(riga_massa_frenata), {{"percentage", totali.valore_a}}));
+  s.righe.push_back(riga_di(tipo_di(riga_sabbia), {{"sand", treno.intero1}}));
+  s.righe.push_back(
+      riga_di(tipo_di(riga_orologio),
+              {{"hours", treno.intero3}, {"minutes", treno.intero4}, {"seconds", treno.intero5}}));
   return s;
 }
 

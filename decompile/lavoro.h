@@ -9,6 +9,9 @@
 
 #include "decompile/decompila.h"
 #include "decompile/righe_copione.h"
+#include "reader/gestori_righe.h"
+#include "reader/lingua.h"
+#include "store/collocazione.h"
 
 namespace compattatore {
 
@@ -29,20 +32,10 @@ struct lavoro_decompilazione {
   void manca(const std::string& cosa) { mancanze.push_back(cosa); }
 };
 
-// Positions of a cell, as the built-in scripts write them: the reader maps
-// 50 x c to cell c, and 50 x (c - 1) to cell c for the objects placed one
-// cell on.
-inline std::int64_t posizione_cella(std::int64_t c) {
-  return 50 * c;
-}
 // The quotient of v by `unita` rounded down, so that v = q x unita + r with r
 // from 0 to unita - 1 also for a negative v.
 inline std::int64_t quoziente_basso(std::int64_t v, std::int64_t unita) {
   return v >= 0 ? v / unita : -((-v + unita - 1) / unita);
-}
-
-inline std::int64_t posizione_oggetto(std::int64_t c) {
-  return 50 * (c - 1);
 }
 
 // A text as the reader gives it back from a text field: no comma, no line

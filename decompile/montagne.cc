@@ -149,7 +149,8 @@ std::vector<montagna_scritta> righe_montagne(lavoro_decompilazione& l) {
 sezione_copione sezione_montagne(lavoro_decompilazione& l) {
   sezione_copione s{"[montagne]", "", {}};
   for (const montagna_scritta& r : righe_montagne(l)) {
-    s.righe.push_back(riga_numeri("montagna", {r.inizio, r.fine, r.tipo}));
+    s.righe.push_back(
+        riga_di(tipo_di(riga_montagna), {{"start", r.inizio}, {"end", r.fine}, {"type", r.tipo}}));
     s.righe.back().nota = r.nota;
   }
   return s;

@@ -29,11 +29,11 @@ struct strati {
   // next row's own type; a row of markers, whose type is painted over
   // afterwards, needs none.
   void aggiungi(std::int64_t prima, std::int64_t ultima, std::int64_t colonna, bool di_segni) {
-    const std::int64_t inizio = 50 * prima;
+    const std::int64_t inizio = posizione_cella(prima);
     if (!di_segni && !righe.empty() && inizio - righe.back().fine <= 150 &&
         static_cast<std::uint8_t>(colonna) != 3)
       righe.push_back(separatore_montagne(inizio));
-    righe.push_back({inizio, 50 * (ultima + 1), colonna, ""});
+    righe.push_back({inizio, posizione_cella(ultima + 1), colonna, ""});
   }
 
   // One row for each chain of markers four cells apart: the chain runs on

@@ -19,7 +19,7 @@ std::optional<celle_montagne> ripeti_montagne(std::size_t celle,
   s.percorso.assign(celle, cella{});
   s.fine_percorso = static_cast<std::int32_t>(celle) - 1;
   for (const montagna_scritta& r : righe) {
-    const std::int64_t prima = indice_cella(r.inizio), ultima = indice_cella(r.fine, -1.0);
+    const std::int64_t prima = cella_posizione(r.inizio), ultima = ultima_cella_fino_a(r.fine);
     if (oltre_percorso(s, r.inizio) ||
         (prima <= ultima && (!s.cella_esiste(prima) || !s.cella_esiste(ultima)))) {
       perche = "a mountain from " + std::to_string(r.inizio) + " m to " + std::to_string(r.fine) +

@@ -8,8 +8,6 @@
 namespace compattatore {
 namespace {
 
-constexpr std::int64_t celle_avviso = 24;  // the warning stands 1200 m, 24 cells, before the start
-
 const cella* in(const lavoro_decompilazione& l, std::int64_t c) {
   return c >= 0 && c < static_cast<std::int64_t>(l.celle.size())
              ? &l.celle[static_cast<std::size_t>(c)]
@@ -54,18 +52,18 @@ riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<st
   const cella& inizio = l.celle[static_cast<std::size_t>(s)];
   const std::int64_t e = fine_di(l, s, fini);
   std::int64_t x = posizione_oggetto(s);
-  const bool con_avviso = di_tipo(l, s - celle_avviso, tipo_oggetto::avviso_rallentamento);
+  const bool avvisato = di_tipo(l, s - celle_avviso, tipo_oggetto::avviso_rallentamento);
   // A start in cell 31 has its warning only when it lies past 1500 m.
-  if (con_avviso && x == 1500) x += 10;
-  if (x > 1500 && !con_avviso)
+  if (avvisato && x == inizio_avvisi) x += 10;
+  if (con_avviso(x) && !avvisato)
     l.manca("the slowdown starting in cell " + std::to_string(s) + " has no warning cell");
   std::int64_t t = s - celle_avviso - 1;
-  bool marcatori = x > 1500 && !marcatori_presi.count(t) && con_marcatori(l, t);
+  bool marcatori = con_avviso(x) && !marcatori_presi.count(t) && con_marcatori(l, t);
   // 25 m before the cell's position, an even start cell rounds down to
   // itself while the markers' cell rounds down one further.
-  if (x > 1500 && !marcatori && s % 2 == 0 && !marcatori_presi.count(t - 1) &&
+  if (con_avviso(x) && !marcatori && s % 2 == 0 && !marcatori_presi.count(t - 1) &&
       con_marcatori(l, t - 1)) {
-    x -= 25;
+    x -= metri_per_cella / 2;
     t -= 1;
     marcatori = true;
   }
@@ -74,8 +72,12 @@ riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<st
   // as 1 to 4 even when its low 16 bits are 0.
   std::int64_t d_v = inizio.valore2;
   if (d_v == 0 && marcatori && l.celle[static_cast<std::size_t>(t)].valore2 == 1) d_v = 65536;
-  return riga_numeri("rallentamento", {x, inizio.valore1, posizione_oggetto(e) - x, inizio.valore3,
-                                       marcatori ? 1 : 0, d_v});
+  return riga_di(tipo_di(riga_rallentamento), {{"x", x},
+                                               {"v", inizio.valore1},
+                                               {"l", posizione_oggetto(e) - x},
+                                               {"f_tt", inizio.valore3},
+                                               {"f_ta", marcatori ? 1 : 0},
+                                               {"d_v", d_v}});
 }
 
 }  // namespace

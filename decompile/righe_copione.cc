@@ -3,11 +3,34 @@
 #include <algorithm>
 #include <map>
 
+#include "reader/lingua.h"
+#include "store/guasto_programma.h"
+
 namespace compattatore {
 
-riga_copione riga_numeri(std::string parola, std::initializer_list<std::int64_t> numeri) {
-  riga_copione r{std::move(parola), {}, false, ""};
-  for (std::int64_t n : numeri) r.campi.push_back(std::to_string(n));
+valori_colonne::valori_colonne(std::initializer_list<std::pair<const char*, std::int64_t>> numeri) {
+  for (const auto& [nome, valore] : numeri) con(nome, std::to_string(valore));
+}
+
+valori_colonne& valori_colonne::con(const char* nome, std::string testo) {
+  per_nome_[nome] = std::move(testo);
+  return *this;
+}
+
+riga_copione riga_di(const tipo_riga& tipo, const valori_colonne& valori, std::string parola) {
+  riga_copione r{parola.empty() ? std::string(tipo.parola) : std::move(parola), {}, false, ""};
+  for (const colonna& c : tipo.colonne) {
+    const auto v = valori.per_nome().find(c.nome);
+    if (v == valori.per_nome().end())
+      throw guasto_programma(std::string("no value for column ") + c.nome + " of the " +
+                             tipo.parola + " row");
+    r.campi.push_back(v->second);
+  }
+  if (valori.per_nome().size() != tipo.colonne.size())
+    throw guasto_programma(std::string("a value for a column the ") + tipo.parola +
+                           " row does not have");
+  // A text runs to the end of its line: it is written as it is, not aligned.
+  r.ultimo_testo = !tipo.colonne.empty() && tipo.colonne.back().tipo == tipo_colonna::testo;
   return r;
 }
 

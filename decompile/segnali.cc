@@ -27,7 +27,7 @@ std::int64_t coppia_lati(const lavoro_decompilazione& l, std::int64_t c, std::in
     const std::int64_t q = base + 10 * t;
     int n = 0;
     for (int b = 1; b <= 4; ++b) {
-      const std::int64_t m = c - 2 * b;
+      const std::int64_t m = cella_preavviso_segnale(c, b);
       if (m >= 0 && l.celle[static_cast<std::size_t>(m)].preavviso == preavviso_segnale(q, b)) ++n;
     }
     if (passo == 0 && n > 0) return q;
@@ -56,11 +56,21 @@ oggetto_con_preavvisi segnale(const lavoro_decompilazione& l, std::int64_t c) {
     s[i] = quoziente_basso(valori[i], 10);
     d[i] = valori[i] - 10 * s[i];
   }
-  oggetto_con_preavvisi o{riga_numeri("segnale", {posizione_oggetto(c), sx, s[0], s[1], s[2], rapp,
-                                                  dx, d[0], d[1], d[2], tempo}),
+  oggetto_con_preavvisi o{riga_di(tipo_di(riga_segnale), {{"position", posizione_oggetto(c)},
+                                                          {"sx", sx},
+                                                          {"s1", s[0]},
+                                                          {"s2", s[1]},
+                                                          {"s3", s[2]},
+                                                          {"rapp", rapp},
+                                                          {"dx", dx},
+                                                          {"d1", d[0]},
+                                                          {"d2", d[1]},
+                                                          {"d3", d[2]},
+                                                          {"tempo", tempo}}),
                           {}};
   for (int b = 1; b <= 4; ++b)
-    if (c - 2 * b >= 0) o.preavvisi.emplace_back(c - 2 * b, preavviso_segnale(q, b));
+    if (const std::int64_t m = cella_preavviso_segnale(c, b); m >= 0)
+      o.preavvisi.emplace_back(m, preavviso_segnale(q, b));
   return o;
 }
 

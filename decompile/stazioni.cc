@@ -2,7 +2,6 @@
 // back from the area the reader worked out.
 
 #include "decompile/oggetti_treno.h"
-#include "store/arrotonda.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -33,7 +32,7 @@ area area_di(const voce& v, int k) {
       return {p - v.valore_a, 0};
     default: {
       const std::int64_t lunghezza = 2 * (p - v.valore_a);
-      const bool estesa = std::int64_t{v.valore_b} - (p + lunghezza / 2) == 50;
+      const bool estesa = std::int64_t{v.valore_b} - (p + lunghezza / 2) == metri_per_cella;
       // The first station's flag is cleared once it has moved the area's end.
       if (k == 1) return {lunghezza, estesa ? 1 : 0};
       return {lunghezza, v.byte3};
@@ -45,18 +44,18 @@ oggetto_con_preavvisi stazione(lavoro_decompilazione& l, const voce& v, int k) {
   const area a = area_di(v, k);
   // The time of day in seconds, as hours, minutes and seconds that add back to it.
   const std::int64_t t = v.valore_d;
-  oggetto_con_preavvisi o{
-      riga_numeri("stazione", {v.valore_c, v.categoria, a.lunghezza, v.opzione, v.byte4,
-                               a.estensione, v.intero1, v.intero2, v.byte1, v.intero3, v.intero4,
-                               v.intero5, v.byte2, t / 3600, t % 3600 / 60, t % 60}),
-      {}};
-  o.riga.campi.push_back(testo_copione(l, v.testo, "station " + std::to_string(k)));
-  o.riga.ultimo_testo = true;
-  const double fine_area = static_cast<double>(v.valore_b) / metri_per_cella;
-  if (v.categoria < 25 && v.categoria != 5 && v.categoria != 6)
+  const valori_colonne colonne = valori_colonne{
+      {"position", v.valore_c}, {"type", v.categoria},    {"length", a.lunghezza},
+      {"flag 4", v.opzione},    {"flag 5", v.byte4},      {"area extension", a.estensione},
+      {"column 7", v.intero1},  {"column 8", v.intero2},  {"column 9", v.byte1},
+      {"column 10", v.intero3}, {"column 11", v.intero4}, {"column 12", v.intero5},
+      {"stop time", v.byte2},   {"hours", t / 3600},      {"minutes", t % 3600 / 60},
+      {"seconds", t % 60}}.con("name", testo_copione(l, v.testo, "station " + std::to_string(k)));
+  oggetto_con_preavvisi o{riga_di(tipo_di(riga_stazione), colonne), {}};
+  if (stazione_con_preavvisi(v.categoria))
     for (int h = 1; h <= 4; ++h)
-      if (fine_area - h - 1 > 1)
-        o.preavvisi.emplace_back(arrotonda(fine_area - h - 1), static_cast<std::uint8_t>(80 + h));
+      if (const std::optional<std::int64_t> m = cella_preavviso_stazione(v.valore_b, h))
+        o.preavvisi.emplace_back(*m, static_cast<std::uint8_t>(80 + h));
   return o;
 }
 

@@ -2,7 +2,6 @@
 
 #include "reader/parole_chiave.h"
 #include "reader/testo_mostrabile.h"
-#include "store/arrotonda.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -86,20 +85,6 @@ esito_riga contesto_lettura::dopo_memo(codice_stato stato, std::int32_t posizion
   if (stato != stato_nessuno) return rifiuta(stato, posizione);
   if (s.codice_errore > 0) return rifiuto{stato_nessuno, posizione, campo_in_causa};
   return std::nullopt;
-}
-
-std::string leggi_testo_voce(lettore_campi& campi) {
-  std::string testo = campi.leggi_testo();
-  if (testo.size() > testo_massimo)
-    throw errore_lettura("a text of " + std::to_string(testo.size()) +
-                             " bytes does not fit an item row (at most " +
-                             std::to_string(testo_massimo) + ")",
-                         campi.luogo());
-  return testo;
-}
-
-std::int64_t indice_cella(std::int64_t posizione, double scarto) {
-  return arrotonda(static_cast<double>(posizione) / metri_per_cella + scarto);
 }
 
 bool oltre_percorso(const scenario& s, std::int64_t posizione, std::int64_t margine) {

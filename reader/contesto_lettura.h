@@ -9,6 +9,8 @@
 #include <string>
 
 #include "reader/lettore_campi.h"
+#include "reader/valori_riga.h"
+#include "store/collocazione.h"
 #include "store/scenario.h"
 #include "store/stato.h"
 
@@ -74,9 +76,17 @@ struct contesto_lettura {
   valore_stretto aderenza_precedente;
   std::int32_t contatore_stazioni = 1;
 
-  // Reads the next candidate keyword field into riga and notes its place.
+  // The columns of the row in hand, as its kind's table reads them.
+  valori_riga valori;
+
+  // Column k of the row in hand, read when first asked, in the table's order.
+  numero_colonna colonna(std::size_t k) { return valori.numero(campi, k); }
+  std::string testo(std::size_t k) { return valori.testo(campi, k); }
+
   // Names the field just read as the one a refusal of this row points at.
   void in_causa() { campo_in_causa = campi.luogo(); }
+
+  // Reads the next candidate keyword field into riga and notes its place.
 
   const std::string& leggi_parola();
 
@@ -144,14 +154,6 @@ bool riempi_celle(std::int32_t& indice, std::int64_t fino_a, std::int64_t ultima
 
 // The cell at `indice` for a new object; nothing when it is missing or taken.
 cella* prendi_cella(scenario& s, std::int64_t indice);
-
-// A text field that goes into an item row; one longer than a row can hold
-// takes the error exit.
-std::string leggi_testo_voce(lettore_campi& campi);
-
-// Cell index of a position: p / metri_per_cella + scarto, computed in double,
-// rounded.
-std::int64_t indice_cella(std::int64_t posizione, double scarto = 0.0);
 
 // True when a row at this position lies beyond the last route cell:
 // (posizione + margine) / metri_per_cella > M.

@@ -37,7 +37,8 @@ void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int
   if (n > 1 && std::int64_t{inizio} - s.fine_montagna[static_cast<std::size_t>(n - 1)] <= 150)
     tipo = 3;
   std::int64_t conta = 0;
-  for (std::int64_t i = indice_cella(inizio), ultima = indice_cella(fine, -1.0); i <= ultima; ++i) {
+  for (std::int64_t i = cella_posizione(inizio), ultima = ultima_cella_fino_a(fine); i <= ultima;
+       ++i) {
     cella& cl = s.cella_in(i);
     ++conta;
     cl.tipo_montagna = static_cast<std::uint8_t>(tipo);
@@ -48,7 +49,7 @@ void memo_montagna(scenario& s, std::int32_t inizio, std::int32_t fine, std::int
 
 codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione,
                                    const valori_indicatori& v) {
-  cella* presa = prendi_cella(s, indice_cella(posizione, 1.0));
+  cella* presa = prendi_cella(s, cella_oggetto(posizione));
   if (!presa) return stato_indicatore_occupato;
   cella& cl = *presa;
   // Filled field by field: a value that does not fit stops the reader with
@@ -63,15 +64,15 @@ codice_stato memo_indicatori_v_max(scenario& s, std::int32_t posizione,
 }
 
 esito_riga riga_montagna(contesto_lettura& c) {
-  std::int32_t inizio = c.campi.leggi_int32();
+  const std::int32_t inizio = c.colonna(0);
   c.in_causa();
-  std::int32_t fine = c.campi.leggi_int32();
+  const std::int32_t fine = c.colonna(1);
   const luogo_campo luogo_fine = c.campi.luogo();
-  std::int32_t tipo = c.campi.leggi_int32();
+  const std::int32_t tipo = c.colonna(2);
   if (esito_riga fuori = c.fuori_percorso(inizio)) return fuori;
   // A mountain may cover no cell at all; one that covers cells outside the
   // route is refused by the end that lies outside.
-  std::int64_t prima = indice_cella(inizio), ultima = indice_cella(fine, -1.0);
+  std::int64_t prima = cella_posizione(inizio), ultima = ultima_cella_fino_a(fine);
   if (prima <= ultima && (!c.s.cella_esiste(prima) || !c.s.cella_esiste(ultima))) {
     if (c.s.cella_esiste(prima)) c.campo_in_causa = luogo_fine;
     return c.fuori_percorso(c.s.cella_esiste(prima) ? fine : inizio, false);
@@ -81,16 +82,15 @@ esito_riga riga_montagna(contesto_lettura& c) {
 }
 
 esito_riga riga_indicatori(contesto_lettura& c) {
-  std::int32_t posizione = c.campi.leggi_int32();
+  const std::int32_t posizione = c.colonna(0);
   c.in_causa();
-  std::int32_t vas = c.campi.leggi_int32(), vbs = c.campi.leggi_int32();
-  std::int32_t vcs = c.campi.leggi_int32(), strisces = c.campi.leggi_int32();
-  std::int32_t vad = c.campi.leggi_int32(), vbd = c.campi.leggi_int32();
-  std::int32_t vcd = c.campi.leggi_int32(), strisced = c.campi.leggi_int32();
+  const std::int32_t vas = c.colonna(1), vbs = c.colonna(2), vcs = c.colonna(3);
+  const std::int32_t strisces = c.colonna(4);
+  const std::int32_t vad = c.colonna(5), vbd = c.colonna(6), vcd = c.colonna(7);
+  const std::int32_t strisced = c.colonna(8);
   // Boards and signs take the cell after their position's; one before the
   // first cell is refused like one past the last.
-  if (esito_riga fuori =
-          c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
+  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(cella_oggetto(posizione))))
     return fuori;
   // Only the low 16 bits of the stripe values are handed on.
   const valori_indicatori valori{vas, vbs, vcs, static_cast<std::int16_t>(strisces),
@@ -99,10 +99,10 @@ esito_riga riga_indicatori(contesto_lettura& c) {
 }
 
 esito_riga riga_cartello(contesto_lettura& c) {
-  std::int32_t posizione = c.campi.leggi_int32();
+  const std::int32_t posizione = c.colonna(0);
   c.in_causa();
-  std::string testo = leggi_testo_voce(c.campi);
-  std::int64_t indice = indice_cella(posizione, 1.0);
+  const std::string testo = c.testo(1);
+  const std::int64_t indice = cella_oggetto(posizione);
   if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(indice))) return fuori;
   if (!c.s.cella_disponibile(indice)) return c.rifiuta(stato_cartello_occupato, posizione);
   cella& cl = c.s.cella_in(indice);

@@ -1,7 +1,9 @@
 #pragma once
 // The row handlers of the script reader. Each is called once its keyword
-// field has been recognised, reads its own fields and fills the store; its
-// result tells the frame whether the reading goes on.
+// field has been recognised, takes its row's columns as its kind's table
+// reads them (`c.colonna`) and fills the store; its result tells the frame
+// whether the reading goes on. The table names each handler, and decompile
+// finds a kind's keyword and columns by it (`tipo_di`).
 
 #include <array>
 #include <cstdint>
@@ -12,7 +14,8 @@
 namespace compattatore {
 
 // Every handler takes the reading with the keyword field in hand (in
-// `c.s.riga`), reads the row's own columns and tells how the reading goes on.
+// `c.s.riga`), asks for the row's columns in the table's order and tells how
+// the reading goes on.
 
 // General section of the line script. The rows that refuse end the reader.
 // The track length accepted is kept in `c.lunghezza_letta`, for the route to

@@ -28,12 +28,12 @@ std::uint8_t valore_aderenza(const valore_stretto& aderenza) {
 template <typename Valore>
 esito_riga riga_stretto(contesto_lettura& c, std::int32_t& indice, valore_stretto& precedente,
                         std::int64_t ultima, std::uint8_t cella::*campo, Valore valore) {
-  std::int32_t p = c.campi.leggi_int32();
+  const std::int32_t p = c.colonna(0);
   c.in_causa();
-  std::int32_t v = c.campi.leggi_int32();
+  const std::int32_t v = c.colonna(1);
   const luogo_campo campo_valore = c.campi.luogo();
   if (esito_riga fuori = c.fuori_percorso(p)) return fuori;
-  std::int64_t n = indice_cella(p);
+  std::int64_t n = cella_posizione(p);
   if (n > 0)
     riempi_celle(indice, n, ultima,
                  [&](std::int32_t i) { c.s.cella_in(i).*campo = valore(precedente); });

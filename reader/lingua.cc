@@ -4,6 +4,7 @@
 
 #include "reader/parole_chiave.h"
 #include "store/arrotonda.h"
+#include "store/guasto_programma.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -19,6 +20,11 @@ bool tipo_riga::corrisponde(std::string_view parola_campo, bool con_tracciato) c
                      : !contiene(parola_campo, k.testo))
       return false;
   return true;
+}
+
+esito_riga tipo_riga::leggi(contesto_lettura& c) const {
+  c.valori.inizia(*this);
+  return gestore(c);
 }
 
 std::vector<const tipo_riga*> lingua_copione::tipi_di(fase_lettura fase) const {
@@ -49,6 +55,13 @@ const tipo_riga* lingua_copione::tipo(std::string_view parola_tipo) const {
   for (const tipo_riga& t : tipi)
     if (parola_tipo == t.parola) return &t;
   return nullptr;
+}
+
+const tipo_riga& tipo_di(esito_riga (*gestore)(contesto_lettura&)) {
+  for (const lingua_copione* l : {&lingua_linea(), &lingua_treno()})
+    for (const tipo_riga& t : l->tipi)
+      if (t.gestore == gestore) return t;
+  throw guasto_programma("a row handler that no row kind names");
 }
 
 namespace {

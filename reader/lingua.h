@@ -92,6 +92,9 @@ struct tipo_riga {
 
   // Whether the reader takes a keyword field for a row of this kind.
   bool corrisponde(std::string_view parola, bool con_tracciato = true) const;
+  // Reads a row of this kind, its keyword field in hand: its handler takes
+  // the row's columns from this table, through `c.colonna`.
+  esito_riga leggi(contesto_lettura& c) const;
 };
 
 struct sezione {
@@ -117,6 +120,17 @@ struct lingua_copione {
 
 const lingua_copione& lingua_linea();
 const lingua_copione& lingua_treno();
+
+// The row kind, of either script, that `gestore` reads: what writes a row
+// for a handler finds its keyword and columns here. A handler no kind
+// names is a fault of the program.
+const tipo_riga& tipo_di(esito_riga (*gestore)(contesto_lettura&));
+
+// Keywords that carry a choice of their row, as the built-in scripts write
+// them: the signal repetition with 4 or 9 codes; a curve to the left or to
+// the right, of class 1 to 6.
+std::string parola_ripetizione(int codici);
+std::string parola_curva(bool sinistra, int classe);
 
 // Where a field of the store comes from in the scripts, for a reader of the
 // data files: "stazione: position (m)", or several such joined by "; ";

@@ -1,7 +1,9 @@
 // The line script: the general section, then the feature rows.
 
+#include "reader/classi_curva.h"
 #include "reader/gestori_righe.h"
 #include "reader/lingua_tabelle.h"
+#include "store/guasto_programma.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -110,9 +112,14 @@ tipo_riga tipo_lunghezza_percorso() {
           riga_lunghezza_percorso};
 }
 
+// The signal repetition's keyword names its number of codes; the reader
+// looks for the digit 4, then for the digit 9.
+constexpr const char* parola_ripetizione_4 = "ripetizione segnali 4 codici";
+constexpr const char* parola_ripetizione_9 = "ripetizione segnali 9 codici";
+
 tipo_riga tipo_ripetizione_segnali() {
   return {"signal repetition",
-          "ripetizione segnali 4 codici",
+          parola_ripetizione_4,
           {{"ripetizione", false}, {"segnali", false}},
           fase_lettura::generale,
           false,
@@ -371,6 +378,19 @@ lingua_copione crea_lingua_linea() {
 const lingua_copione& lingua_linea() {
   static const lingua_copione lingua = crea_lingua_linea();
   return lingua;
+}
+
+std::string parola_ripetizione(int codici) {
+  if (codici != 4 && codici != 9)
+    throw guasto_programma("a signal repetition of " + std::to_string(codici) + " codes");
+  return codici == 9 ? parola_ripetizione_9 : parola_ripetizione_4;
+}
+
+std::string parola_curva(bool sinistra, int classe) {
+  if (classe < 1 || classe > numero_classi_curva)
+    throw guasto_programma("a curve of class " + std::to_string(classe));
+  return std::string(tipo_di(riga_curva).parola) + (sinistra ? lato_sinistro : lato_destro) +
+         classi_curva[classe - 1].cifra;
 }
 
 }  // namespace compattatore

@@ -55,7 +55,7 @@ std::optional<seguito> prova_tipi(contesto_lettura& c, const lingua_copione& lin
   const std::string parola = c.s.riga;
   prove_riga prove;
   for (const tipo_riga* tipo : lingua.tipi_di(fase))
-    prove.se(tipo->corrisponde(parola, c.s.con_profilo != 0), [&] { return tipo->gestore(c); });
+    prove.se(tipo->corrisponde(parola, c.s.con_profilo != 0), [&] { return tipo->leggi(c); });
   if (!prove.esito()) return std::nullopt;
   return c.registra(*prove.esito());
 }

@@ -11,9 +11,6 @@ std::int16_t basso_16(std::int64_t valore) {
   return static_cast<std::int16_t>(valore);
 }
 
-constexpr std::int32_t inizio_avvisi = 1500;  // slowdowns from here on get a warning
-constexpr std::int32_t anticipo_avviso = 1200;
-
 bool celle_libere(const scenario& s, std::initializer_list<std::int64_t> indici) {
   for (std::int64_t i : indici)
     if (!s.cella_disponibile(i)) return false;
@@ -24,7 +21,7 @@ bool celle_libere(const scenario& s, std::initializer_list<std::int64_t> indici)
 
 codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_segnale& colonne) {
   const auto& [sx, s1, s2, s3, rapp, dx, d1, d2, d3, tempo_scritto] = colonne;
-  const std::int64_t c = indice_cella(posizione, 1.0);
+  const std::int64_t c = cella_oggetto(posizione);
   cella* presa = prendi_cella(s, c);
   if (!presa) return stato_segnale_occupato;
   cella& cl = *presa;
@@ -39,21 +36,20 @@ codice_stato memo_segnale(scenario& s, std::int32_t posizione, const colonne_seg
   // Approach markers 100 to 400 m before the signal; those that would fall
   // before the first cell are left out.
   for (int b = 1; b <= 4; ++b)
-    if (s.cella_esiste(c - 2 * b))
-      s.cella_in(c - 2 * b).preavviso =
+    if (s.cella_esiste(cella_preavviso_segnale(c, b)))
+      s.cella_in(cella_preavviso_segnale(c, b)).preavviso =
           static_cast<std::uint8_t>(10 * (3 * std::int64_t{sx} + dx) + b);
   return stato_nessuno;
 }
 
 codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std::int32_t l,
                                 std::int32_t f_tt, std::int32_t f_ta, std::int32_t d_v) {
-  const std::int64_t indice_avviso = indice_cella(std::int64_t{x} - anticipo_avviso, 1.0);
-  const std::int64_t inizio = indice_cella(x, 1.0);
-  const std::int64_t fine = indice_cella(std::int64_t{x} + l, 1.0);
-  const bool con_avviso = x > inizio_avvisi;
-  cella* presa_avviso = con_avviso ? prendi_cella(s, indice_avviso) : nullptr;
-  if (con_avviso && !presa_avviso) return stato_avviso_occupato;
-  if (!con_avviso) f_ta = 0;
+  const std::int64_t inizio = cella_oggetto(x);
+  const std::int64_t fine = cella_oggetto(std::int64_t{x} + l);
+  const bool avvisato = con_avviso(x);
+  cella* presa_avviso = avvisato ? prendi_cella(s, cella_avviso(x)) : nullptr;
+  if (avvisato && !presa_avviso) return stato_avviso_occupato;
+  if (!avvisato) f_ta = 0;
   cella* presa_inizio = prendi_cella(s, inizio);
   if (!presa_inizio) return stato_inizio_rallentamento;
   cella* presa_fine = prendi_cella(s, fine);
@@ -64,11 +60,11 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
   cella& cella_inizio = *presa_inizio;
   cella_inizio.tipo_cella = tipo_oggetto::inizio_rallentamento;
   if (d_v != 0) cella_inizio.valore2 = basso_16(d_v);
-  if (con_avviso) {
-    cella& cella_avviso = *presa_avviso;
-    cella_avviso.tipo_cella = tipo_oggetto::avviso_rallentamento;
-    if (d_v != 0) cella_avviso.valore2 = basso_16(d_v);
-    cella_avviso.valore1 = basso_16(v);
+  if (avvisato) {
+    cella& avviso = *presa_avviso;
+    avviso.tipo_cella = tipo_oggetto::avviso_rallentamento;
+    if (d_v != 0) avviso.valore2 = basso_16(d_v);
+    avviso.valore1 = basso_16(v);
   }
   cella_inizio.valore1 = basso_16(v);
   cella_fine.valore1 = basso_16(v);
@@ -76,7 +72,7 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
   cella_fine.valore3 = basso_16(f_tt);
   if (f_ta == 0) return stato_nessuno;
 
-  const std::int64_t t = indice_cella(std::int64_t{x} - anticipo_avviso);
+  const std::int64_t t = cella_preavvisi_rallentamento(x);
   if (!celle_libere(s, {t, t - 1, t - 2, t - 3})) {
     return stato_preavvisi_occupati;
   }
@@ -90,39 +86,37 @@ codice_stato memo_rallentamento(scenario& s, std::int32_t x, std::int32_t v, std
 }
 
 esito_riga riga_segnale(contesto_lettura& c) {
-  const std::int32_t posizione = c.campi.leggi_int32();
+  const std::int32_t posizione = c.colonna(0);
   c.in_causa();
   colonne_segnale colonne{};
+  std::size_t k = 1;
   for (std::int32_t* colonna : {&colonne.sx, &colonne.s1, &colonne.s2, &colonne.s3, &colonne.rapp,
                                 &colonne.dx, &colonne.d1, &colonne.d2, &colonne.d3, &colonne.tempo})
-    *colonna = c.campi.leggi_int32();
-  if (esito_riga fuori =
-          c.fuori_percorso(posizione, c.s.cella_esiste(indice_cella(posizione, 1.0))))
+    c.colonna(k++).in(*colonna);
+  if (esito_riga fuori = c.fuori_percorso(posizione, c.s.cella_esiste(cella_oggetto(posizione))))
     return fuori;
   return c.dopo_memo(memo_segnale(c.s, posizione, colonne), posizione);
 }
 
 esito_riga riga_rallentamento(contesto_lettura& c) {
-  std::int32_t colonne[6];
-  for (std::int32_t& colonna : colonne) {
-    colonna = c.campi.leggi_int32();
-    if (&colonna == colonne) c.in_causa();
-  }
-  auto& [x, v, l, f_tt, f_ta, d_v] = colonne;
+  const std::int32_t x = c.colonna(0);
+  c.in_causa();
+  const std::int32_t v = c.colonna(1), l = c.colonna(2), f_tt = c.colonna(3);
+  const std::int32_t f_ta = c.colonna(4), d_v = c.colonna(5);
   // Only the start is tested against the end of the route; the end and the
   // start must also fall on route cells, or the slowdown is refused whole.
   if (esito_riga fuori =
-          c.fuori_percorso(x, c.s.cella_esiste(indice_cella(x, 1.0)) &&
-                                  c.s.cella_esiste(indice_cella(std::int64_t{x} + l, 1.0))))
+          c.fuori_percorso(x, c.s.cella_esiste(cella_oggetto(x)) &&
+                                  c.s.cella_esiste(cella_oggetto(std::int64_t{x} + l))))
     return fuori;
   return c.dopo_memo(memo_rallentamento(c.s, x, v, l, f_tt, f_ta, d_v), x);
 }
 
 esito_riga riga_abbattimento(contesto_lettura& c) {
-  std::int32_t p = c.campi.leggi_int32();
+  const std::int32_t p = c.colonna(0);
   c.in_causa();
-  std::int32_t a = c.campi.leggi_int32();
-  const std::int64_t indice = indice_cella(p);
+  const std::int32_t a = c.colonna(1);
+  const std::int64_t indice = cella_posizione(p);
   if (esito_riga fuori = c.fuori_percorso(p, c.s.cella_esiste(indice))) return fuori;
   if (!c.s.cella_disponibile(indice)) return c.rifiuta(stato_abbattimento_occupato, p);
   cella& cl = c.s.cella_in(indice);

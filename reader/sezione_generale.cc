@@ -11,7 +11,7 @@
 namespace compattatore {
 
 esito_riga riga_lunghezza_percorso(contesto_lettura& c) {
-  std::int32_t l = c.campi.leggi_int32();
+  const std::int32_t l = c.colonna(0);
   c.in_causa();
   c.s.voci[voce_totali].valore_b = l;
   // A line of no length has no cell to place anything in.
@@ -27,15 +27,15 @@ namespace {
 esito_riga progressiva(contesto_lettura& c, int n) {
   c.luoghi_progressive[static_cast<std::size_t>(n)] = c.luogo_riga;
   voce& v = c.s.voci[static_cast<std::size_t>(voce_progressiva_tre + n)];
-  v.valore_a = c.campi.leggi_int32();
-  v.valore_b = c.campi.leggi_int32();
-  v.valore_c = c.campi.leggi_int32();
+  c.colonna(0).in(v.valore_a);
+  c.colonna(1).in(v.valore_b);
+  c.colonna(2).in(v.valore_c);
   return std::nullopt;
 }
 
 // Row 85 holds the scenery settings in the order one, three, two.
 esito_riga sfondo(contesto_lettura& c, std::int32_t voce::*campo) {
-  c.s.voci[voce_linea].*campo = c.campi.leggi_int32();
+  c.colonna(0).in(c.s.voci[voce_linea].*campo);
   return std::nullopt;
 }
 
@@ -62,9 +62,9 @@ esito_riga riga_sfondo_tre(contesto_lettura& c) {
 
 esito_riga riga_ripetizione_segnali(contesto_lettura& c) {
   voce& treno = c.s.voci[voce_treno];
-  treno.valore_a = c.campi.leggi_int32();
+  c.colonna(0).in(treno.valore_a);
   const luogo_campo inizio = c.campi.luogo();
-  treno.valore_b = c.campi.leggi_int32();
+  c.colonna(1).in(treno.valore_b);
   codice_stato stato = stato_nessuno;
   if (treno.valore_a % metri_per_cella != 0) {
     stato = stato_inizio_ripetizione;

@@ -5,20 +5,10 @@
 #include <optional>
 
 #include "reader/gestori_righe.h"
-#include "store/arrotonda.h"
 #include "store/stato.h"
 
 namespace compattatore {
 namespace {
-
-constexpr int primo_tipo_senza_celle = 25;
-
-bool tipo_con_fermata(int tipo) {
-  return tipo < primo_tipo_senza_celle;
-}
-bool tipo_con_preavvisi(int tipo) {
-  return tipo_con_fermata(tipo) && tipo != 5 && tipo != 6;
-}
 
 std::int32_t a_32_bit(std::int64_t valore) {
   return static_cast<std::int32_t>(valore);
@@ -46,38 +36,38 @@ void area_stazione(voce& v, std::int32_t lunghezza) {
   }
 }
 
-void leggi_colonne(lettore_campi& campi, voce& v) {
-  v.opzione = campi.leggi_uint8();
-  v.byte4 = campi.leggi_uint8();
-  v.byte3 = campi.leggi_uint8();
-  v.intero1 = campi.leggi_int16();
-  v.intero2 = campi.leggi_int16();
-  v.byte1 = campi.leggi_uint8();
-  v.intero3 = campi.leggi_int16();
-  v.intero4 = campi.leggi_int16();
-  v.intero5 = campi.leggi_int16();
-  v.byte2 = campi.leggi_uint8();
-  std::int64_t ore = campi.leggi_int32();
-  std::int64_t minuti = campi.leggi_int32();
-  std::int64_t secondi = campi.leggi_int32();
+// The columns after the length, each straight into the station's item row.
+void leggi_colonne(contesto_lettura& c, voce& v) {
+  c.colonna(3).in(v.opzione);
+  c.colonna(4).in(v.byte4);
+  c.colonna(5).in(v.byte3);
+  c.colonna(6).in(v.intero1);
+  c.colonna(7).in(v.intero2);
+  c.colonna(8).in(v.byte1);
+  c.colonna(9).in(v.intero3);
+  c.colonna(10).in(v.intero4);
+  c.colonna(11).in(v.intero5);
+  c.colonna(12).in(v.byte2);
+  const std::int64_t ore = c.colonna(13);
+  const std::int64_t minuti = c.colonna(14);
+  const std::int64_t secondi = c.colonna(15);
   // The time of day in seconds; like the simulator's own clock it is kept
   // in 32 bits, whatever the columns hold.
   v.valore_d =
       static_cast<std::int32_t>(static_cast<std::uint32_t>((ore * 60 + minuti) * 60 + secondi));
-  v.testo = leggi_testo_voce(campi);
+  v.testo = c.testo(16);
 }
 
 // The checks of a station read whole, before any cell is touched: its
 // refusal, or nothing.
 esito_riga controlla_stazione(const contesto_lettura& c, const voce& v, std::int32_t k,
                               std::int32_t p, const luogo_campo& luogo_posizione) {
-  const double fine_area = static_cast<double>(v.valore_b) / metri_per_cella;
   rifiuto r = c.rifiuta(stato_fuori_percorso, p);
   r.campo = luogo_posizione;
   // The 800 m left by the bound test is not enough for a long station near
   // the end of the route: its stop point must still fall on a route cell.
-  if (tipo_con_fermata(v.categoria) && arrotonda(fine_area - 1) > c.s.fine_percorso) return r;
-  if (tipo_con_fermata(v.categoria) && !(fine_area - 1 > 1)) {
+  if (stazione_con_fermata(v.categoria) && cella_fermata(v.valore_b) > c.s.fine_percorso) return r;
+  if (stazione_con_fermata(v.categoria) && !fermata_oltre_cella_uno(v.valore_b)) {
     r.codice = stato_fermata_iniziale;
     r.posizione.reset();
     return r;
@@ -93,14 +83,13 @@ esito_riga controlla_stazione(const contesto_lettura& c, const voce& v, std::int
 // The stop point near the far end of the area, and the approach markers
 // before it.
 void segna_fermata(scenario& s, const voce& v, std::int32_t k) {
-  const double fine_area = static_cast<double>(v.valore_b) / metri_per_cella;
-  if (tipo_con_preavvisi(v.categoria)) {
+  if (stazione_con_preavvisi(v.categoria)) {
     for (int h = 1; h <= 4; ++h)
-      if (fine_area - h - 1 > 1)
-        s.cella_in(arrotonda(fine_area - h - 1)).preavviso = static_cast<std::uint8_t>(80 + h);
+      if (const std::optional<std::int64_t> m = cella_preavviso_stazione(v.valore_b, h))
+        s.cella_in(*m).preavviso = static_cast<std::uint8_t>(80 + h);
   }
-  if (tipo_con_fermata(v.categoria)) {
-    cella& fermata_cella = s.cella_in(arrotonda(fine_area - 1));
+  if (stazione_con_fermata(v.categoria)) {
+    cella& fermata_cella = s.cella_in(cella_fermata(v.valore_b));
     fermata_cella.tipo_cella = tipo_oggetto::fermata;
     fermata_cella.valore1 = static_cast<std::int16_t>(k);
   }
@@ -123,19 +112,19 @@ esito_riga riga_stazione(contesto_lettura& c) {
   voce accanto;
   voce& v = riga_libera ? s.voci[static_cast<std::size_t>(k)] : accanto;
 
-  const std::int32_t p = c.campi.leggi_int32();
+  const std::int32_t p = c.colonna(0);
   c.in_causa();
   const luogo_campo luogo_posizione = c.campo_in_causa;
   v.valore_c = p;
   if (esito_riga fuori = c.fuori_percorso(p, true, 800)) return fuori;
   if (p % metri_per_cella != 0) return c.rifiuta(stato_stazione_non_multipla, p);
-  v.categoria = c.campi.leggi_uint8();
-  const std::int32_t lunghezza = c.campi.leggi_int32();
+  c.colonna(1).in(v.categoria);
+  const std::int32_t lunghezza = c.colonna(2);
   if (lunghezza % 100 != 0) {
     c.in_causa();
     return c.rifiuta(stato_lunghezza_stazione, p);
   }
-  leggi_colonne(c.campi, v);
+  leggi_colonne(c, v);
   area_stazione(v, lunghezza);
   if (lunghezza < 600) v.byte4 = 0;
   if (k == 1) v.byte3 = v.byte4 = 0;

@@ -9,7 +9,9 @@
 #include "reader/classi_curva.h"
 #include "reader/gestori_righe.h"
 #include "reader/parole_chiave.h"
+#include "store/collocazione.h"
 #include "store/guasto_programma.h"
+#include "store/passo_tracciato.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -37,27 +39,18 @@ void traccia_metri(profilo_tracciato& p, std::int64_t da, std::int64_t a, double
     const auto primo = static_cast<std::int32_t>(da);
     // The two points before j ride along in locals: read back from the plan,
     // each would wait for its own store to land.
-    double x1 = p.x(primo - 1), x2 = p.x(primo - 2), y1 = p.y(primo - 1), y2 = p.y(primo - 2);
+    punto_piano p2{p.x(primo - 2), p.y(primo - 2)}, p1{p.x(primo - 1), p.y(primo - 1)};
+    auto avanza = [&](punto_piano nuovo) {
+      p2 = p1;
+      p1 = nuovo;
+      return std::pair{p1.x, p1.y};
+    };
     if (k == 0.0) {
-      p.disegna(primo, static_cast<std::int32_t>(ultimo), [&] {
-        const double dx = x1 - x2;
-        const double dy = y1 - y2;
-        x2 = x1;
-        y2 = y1;
-        x1 = x1 + dx;
-        y1 = y1 + dy;
-        return std::pair{x1, y1};
-      });
+      p.disegna(primo, static_cast<std::int32_t>(ultimo),
+                [&] { return avanza(passo_dritto(p2, p1)); });
     } else {
-      p.disegna(primo, static_cast<std::int32_t>(ultimo), [&] {
-        const double dx = x1 - x2;
-        const double dy = y1 - y2;
-        x2 = x1;
-        y2 = y1;
-        x1 = x1 + dx + k * dy;
-        y1 = y1 + dy - k * dx;
-        return std::pair{x1, y1};
-      });
+      p.disegna(primo, static_cast<std::int32_t>(ultimo),
+                [&] { return avanza(passo_curva(p2, p1, k)); });
     }
   }
   if (ultimo < a) throw guasto_programma("track plan element outside the plan");
@@ -90,11 +83,11 @@ void inizia_tracciato(contesto_lettura& c) {
 }
 
 esito_riga riga_pendenza(contesto_lettura& c) {
-  std::int32_t p = c.campi.leggi_int32();
+  const std::int32_t p = c.colonna(0);
   c.in_causa();
-  std::int32_t g = c.campi.leggi_int32();
+  const std::int32_t g = c.colonna(1);
   if (esito_riga fuori = c.fuori_percorso(p)) return fuori;
-  std::int64_t n = indice_cella(p);
+  std::int64_t n = cella_posizione(p);
   // Rows out of order push the fill on by a cell each; past the last cell
   // the row is refused like any row beyond the route.
   if (n > 0 && !riempi_pendenze(c, n)) return c.rifiuta(stato_fuori_percorso, p);
@@ -104,9 +97,9 @@ esito_riga riga_pendenza(contesto_lettura& c) {
 
 esito_riga riga_curva(contesto_lettura& c) {
   const std::string& parola = c.s.riga;
-  std::int32_t p = c.campi.leggi_int32();
+  const std::int32_t p = c.colonna(0);
   c.in_causa();
-  std::int32_t lunghezza = c.campi.leggi_int32();
+  const std::int32_t lunghezza = c.colonna(1);
   if (esito_riga fuori = c.fuori_percorso(p)) return fuori;
   double k = 0.0;
   for (const auto& classe : classi_curva) {
@@ -119,7 +112,7 @@ esito_riga riga_curva(contesto_lettura& c) {
     c.campo_in_causa = c.luogo_riga;  // the class digit is missing from the keyword
     return c.rifiuta(stato_tracciato);
   }
-  if (contiene_senza_caso(parola, "s")) k = k * -1.0;
+  if (contiene_senza_caso(parola, lato_sinistro)) k = k * -1.0;
 
   // A curve running past the last metre of the plan would draw outside it;
   // on a plan that reaches metre 1000000 the counter limit stops it first.

@@ -7,25 +7,25 @@
 namespace compattatore {
 
 esito_riga riga_massa_frenata(contesto_lettura& c) {
-  c.s.voci[voce_totali].valore_a = c.campi.leggi_int32();
+  c.colonna(0).in(c.s.voci[voce_totali].valore_a);
   return std::nullopt;
 }
 
 esito_riga riga_vetture(contesto_lettura& c) {
-  c.s.voci[voce_totali].valore_c = c.campi.leggi_int32();
+  c.colonna(0).in(c.s.voci[voce_totali].valore_c);
   return std::nullopt;
 }
 
 esito_riga riga_orologio(contesto_lettura& c) {
   voce& treno = c.s.voci[voce_treno];
-  treno.intero3 = c.campi.leggi_int16();
-  treno.intero4 = c.campi.leggi_int16();
-  treno.intero5 = c.campi.leggi_int16();
+  c.colonna(0).in(treno.intero3);
+  c.colonna(1).in(treno.intero4);
+  c.colonna(2).in(treno.intero5);
   return std::nullopt;
 }
 
 esito_riga riga_sabbia(contesto_lettura& c) {
-  c.s.voci[voce_treno].intero1 = c.campi.leggi_int16();
+  c.colonna(0).in(c.s.voci[voce_treno].intero1);
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "report/legenda.h"
 #include "report/tavola_indicatori.h"
 #include "report/tratti_celle.h"
+#include "store/collocazione.h"
 #include "store/windows1252.h"
 
 namespace compattatore {
@@ -86,17 +87,19 @@ std::string orario(std::int64_t secondi) {
 
 // Where a cell begins, as the rows of the stretch values give it.
 double metro_cella(std::size_t cella) {
-  return static_cast<double>(cella) * metri_per_cella;
+  return static_cast<double>(posizione_cella(static_cast<std::int64_t>(cella)));
 }
 
 std::string metri_di(std::size_t cella) {
-  return std::to_string(cella * static_cast<std::size_t>(metri_per_cella));
+  return std::to_string(posizione_cella(static_cast<std::int64_t>(cella)));
 }
 
-// Objects stand in the cell p / 50 + 1 (abatements in p / 50): their place
-// on the axis is where the row put them, to the nearest 50 metres.
+// Objects stand in the cell after their position's (abatements in their
+// own): their place on the axis is where the row put them, to the nearest
+// cell; one in cell 0 is drawn at the start of the line.
 double metro_oggetto(std::size_t cella) {
-  return cella == 0 ? 0.0 : static_cast<double>(cella - 1) * metri_per_cella;
+  return cella == 0 ? 0.0
+                    : static_cast<double>(posizione_oggetto(static_cast<std::int64_t>(cella)));
 }
 
 struct stazione_pagina {
@@ -109,7 +112,7 @@ struct stazione_pagina {
 class disegno {
  public:
   explicit disegno(const scenario& s) : s_(s) {
-    estensione_ = static_cast<double>(s.percorso.size()) * metri_per_cella;
+    estensione_ = metro_cella(s.percorso.size());
     larghezza_ = std::max(larghezza_minima, estensione_ / 1000.0 * pixel_per_km);
     // The stretch values (speed, adhesion, gradient) end three cells before
     // the route: the tails of the reader leave the last three at 0.
@@ -424,12 +427,11 @@ class disegno {
       std::size_t j = i;
       while (j < s_.percorso.size() && s_.percorso[j].tipo_montagna == tipo) ++j;
       if (tipo != 0)
-        t += "<rect class=\"mountain\" x=\"" + n1(x(static_cast<double>(i) * metri_per_cella)) +
-             "\" y=\"" + n1(y) + "\" width=\"" +
-             n1(static_cast<double>(j - i) * metri_per_cella * scala()) + "\" height=\"" +
-             n1(altezza_profilo) + "\"><title>mountain stretch, type " + std::to_string(tipo) +
-             ", " + km(static_cast<double>(i) * metri_per_cella) + " to " +
-             km(static_cast<double>(j) * metri_per_cella) + " km</title></rect>\n";
+        t += "<rect class=\"mountain\" x=\"" + n1(x(metro_cella(i))) + "\" y=\"" + n1(y) +
+             "\" width=\"" + n1(static_cast<double>(j - i) * metri_per_cella * scala()) +
+             "\" height=\"" + n1(altezza_profilo) + "\"><title>mountain stretch, type " +
+             std::to_string(tipo) + ", " + km(metro_cella(i)) + " to " + km(metro_cella(j)) +
+             " km</title></rect>\n";
       i = j;
     }
 
@@ -437,14 +439,12 @@ class disegno {
     std::string linea;
     std::size_t ultimo = 0;
     for (std::size_t i = 0; i < altezze.size(); i += passo) {
-      linea += (i ? "L" : "M") + n1(x(static_cast<double>(i) * metri_per_cella)) + " " +
-               n1(py(altezze[i]));
+      linea += (i ? "L" : "M") + n1(x(metro_cella(i))) + " " + n1(py(altezze[i]));
       ultimo = i;
     }
     if (ultimo != altezze.size() - 1)
-      linea += "L" + n1(x(static_cast<double>(altezze.size() - 1) * metri_per_cella)) + " " +
-               n1(py(altezze.back()));
-    const double fine = x(static_cast<double>(altezze.size() - 1) * metri_per_cella);
+      linea += "L" + n1(x(metro_cella(altezze.size() - 1))) + " " + n1(py(altezze.back()));
+    const double fine = x(metro_cella(altezze.size() - 1));
     t += "<path class=\"profile-fill\" d=\"" + linea + "L" + n1(fine) + " " + n1(basso) + "L" +
          n1(x(0)) + " " + n1(basso) + "Z\"/>\n";
     t += "<path class=\"profile\" d=\"" + linea + "\"/>\n";
@@ -481,9 +481,8 @@ class disegno {
     std::string d = "M" + n1(x(0)) + " " + n1(sv.py(s_.percorso[0].*campo * fattore));
     for (std::size_t i = 1; i < celle_attributi_; ++i)
       if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo)
-        d += "H" + n1(x(static_cast<double>(i) * metri_per_cella)) + "V" +
-             n1(sv.py(s_.percorso[i].*campo * fattore));
-    d += "H" + n1(x(static_cast<double>(celle_attributi_) * metri_per_cella));
+        d += "H" + n1(x(metro_cella(i))) + "V" + n1(sv.py(s_.percorso[i].*campo * fattore));
+    d += "H" + n1(x(metro_cella(celle_attributi_)));
     return "<path class=\"" + std::string(classe) + "\" d=\"" + d + "\"/>\n";
   }
 
@@ -561,7 +560,7 @@ class disegno {
              "\" width=\"6\" height=\"9\"/></g>\n";
       } else if (c.tipo_cella == tipo_oggetto::abbattimento ||
                  c.tipo_cella == tipo_oggetto::abbattimento_senza_valore) {
-        const double m = static_cast<double>(i) * metri_per_cella;
+        const double m = metro_cella(i);
         const bool valore = c.tipo_cella == tipo_oggetto::abbattimento;
         t += "<g class=\"abatement\"><title>abatement at " + km(m) + " km" +
              (valore ? ", " + std::to_string(c.valore1) + " km/h" : std::string(", no value")) +

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/servizi/spiegazione.h"
 #include "reader/contesto_lettura.h"
+#include "reader/lettore_campi.h"
 #include "tests/lettura_copioni.h"
 
 namespace compattatore {
@@ -20,19 +26,138 @@ std::vector<std::pair<const lingua_copione*, const tipo_riga*>> ogni_tipo() {
   return tipi;
 }
 
-TEST(Lingua, EachHandlerReadsTheColumnsItsKindDescribes) {
-  for (const auto& [lingua, tipo] : ogni_tipo()) {
-    SCOPED_TRACE(tipo->parola);
-    scenario s;
+// A kind's example as the reader reads it: its keyword field, then the
+// value of each column, written back one field after a comma each.
+struct riga_scritta {
+  std::string parola;
+  std::vector<std::string> campi;
+
+  std::string testo() const {
+    std::string t = parola;
+    for (const std::string& c : campi) t += ", " + c;
+    return t;
+  }
+  // The 1-based column where field k of the row begins.
+  int colonna_di(std::size_t k) const {
+    std::size_t inizio = parola.size();
+    for (std::size_t i = 0; i < k; ++i) inizio += 2 + campi[i].size();
+    return static_cast<int>(inizio + 2) + 1;
+  }
+};
+
+struct ampiezza_prova {
+  std::int64_t minimo, massimo;
+};
+
+ampiezza_prova ampiezza(tipo_colonna t) {
+  switch (t) {
+    case tipo_colonna::intero32:
+      return {INT32_MIN, INT32_MAX};
+    case tipo_colonna::intero16:
+      return {INT16_MIN, INT16_MAX};
+    case tipo_colonna::intero8:
+      return {0, UINT8_MAX};
+    case tipo_colonna::testo:
+      break;
+  }
+  return {0, 0};
+}
+
+riga_scritta esempio_di(const tipo_riga& t) {
+  lettore_campi l(std::string(t.esempio) + "\r\n");
+  riga_scritta r{l.leggi_testo(), {}};
+  for (const colonna& c : t.colonne) {
+    switch (c.tipo) {
+      case tipo_colonna::intero32:
+        r.campi.push_back(std::to_string(l.leggi_int32()));
+        break;
+      case tipo_colonna::intero16:
+        r.campi.push_back(std::to_string(l.leggi_int16()));
+        break;
+      case tipo_colonna::intero8:
+        r.campi.push_back(std::to_string(l.leggi_uint8()));
+        break;
+      case tipo_colonna::testo:
+        r.campi.push_back(l.leggi_testo());
+        break;
+    }
+  }
+  return r;
+}
+
+// A reading of one row of kind `tipo` on a route of 92000 m with a track plan.
+struct lettura_riga {
+  scenario s;
+  std::optional<contesto_lettura> c;
+
+  explicit lettura_riga(const riga_scritta& r) {
     s.con_profilo = 1;
     s.dimensiona(92000);
-    contesto_lettura c(s, "t.txt", std::string(tipo->esempio) + "\r\n[fine]\r\n");
-    if (tipo->fase == fase_lettura::elementi) c.contatore_metri = 2;
-    c.leggi_parola();
+    c.emplace(s, "t.txt", r.testo() + "\r\n[fine]\r\n");
+    c->leggi_parola();
+  }
+};
+
+TEST(Lingua, EachHandlerReadsExactlyTheColumnsOfItsTable) {
+  for (const auto& [lingua, tipo] : ogni_tipo()) {
+    SCOPED_TRACE(tipo->parola);
+    lettura_riga l(esempio_di(*tipo));
+    contesto_lettura& c = *l.c;
     ASSERT_TRUE(tipo->corrisponde(c.s.riga)) << "its own example is a row of its kind";
-    tipo->gestore(c);
+    tipo->leggi(c);
+    EXPECT_EQ(c.valori.lette(), tipo->colonne.size());
     EXPECT_EQ(c.campi.campi_letti() - 1, static_cast<int>(tipo->colonne.size()));
     EXPECT_EQ(c.leggi_parola(), "[fine]") << "the row ends where its columns end";
+  }
+}
+
+// Every column of every kind is read in the width its table gives: the
+// width's own bounds are read, one past them takes the error exit at that
+// column, with the columns before it read and none after it. A text is
+// read up to the length its column allows.
+TEST(Lingua, EachColumnIsReadInTheWidthOfItsTable) {
+  for (const auto& [lingua, tipo] : ogni_tipo()) {
+    const riga_scritta esempio = esempio_di(*tipo);
+    for (std::size_t k = 0; k < tipo->colonne.size(); ++k) {
+      const colonna& col = tipo->colonne[k];
+      struct caso {
+        std::string valore;
+        bool letto;
+      };
+      std::vector<caso> casi;
+      if (col.tipo == tipo_colonna::testo) {
+        casi = {{std::string(static_cast<std::size_t>(col.massimo), 'A'), true},
+                {std::string(static_cast<std::size_t>(col.massimo) + 1, 'A'), false}};
+      } else {
+        const ampiezza_prova a = ampiezza(col.tipo);
+        casi = {{std::to_string(a.minimo), true},
+                {std::to_string(a.massimo), true},
+                {std::to_string(a.minimo - 1), false},
+                {std::to_string(a.massimo + 1), false}};
+      }
+      for (const caso& v : casi) {
+        SCOPED_TRACE(std::string(tipo->parola) + ", " + col.nome + " = " + v.valore.substr(0, 12));
+        riga_scritta r = esempio;
+        r.campi[k] = v.valore;
+        lettura_riga l(r);
+        contesto_lettura& c = *l.c;
+        std::optional<errore_lettura> errore;
+        try {
+          tipo->leggi(c);
+        } catch (const errore_lettura& e) {
+          errore = e;
+        }
+        if (v.letto) {
+          EXPECT_GT(c.valori.lette(), k);
+          continue;
+        }
+        ASSERT_TRUE(errore) << "a value past the width is the reader's error exit";
+        EXPECT_EQ(c.valori.lette(), k);
+        ASSERT_TRUE(errore->campo());
+        EXPECT_EQ(errore->campo()->riga, 1);
+        EXPECT_EQ(errore->campo()->colonna, r.colonna_di(k));
+      }
+    }
   }
 }
 
