@@ -112,9 +112,9 @@ std::set<std::int64_t> punti_del_completamento(lavoro_decompilazione& l) {
   while (attuali.misura.sbagliate > 0) {
     std::optional<punti_misurati> meglio = scambio_migliore(l, candidati, attuali);
     if (!meglio) {
-      l.manca(
-          "the completion pass, run again on these cells, does not give back their "
-          "abatement points");
+      l.manca(tipo_mancanza::abbattimenti,
+              "the completion pass, run again on these cells, does not give back their "
+              "abatement points");
       return {};
     }
     attuali = std::move(*meglio);

@@ -72,18 +72,20 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
     return sezione;
   }
   if (!inizio_previsto(*p)) {
-    l.manca("the track plan does not start at (0; 0) and (0; 1) as 16-bit integers");
+    l.manca(tipo_mancanza::tracciato,
+            "the track plan does not start at (0; 0) and (0; 1) as 16-bit integers");
     return sezione;
   }
   const std::int32_t ultimo = ultimo_disegnato(*p);
   if (ultimo < 2) {
-    l.manca("the track plan has no drawn metre after metre 1");
+    l.manca(tipo_mancanza::tracciato, "the track plan has no drawn metre after metre 1");
     return sezione;
   }
   // The reader draws the plan on up to two metres before its end.
   const std::int64_t fine_rettifilo = fine_profilo_di(l.lunghezza) - 2;
   if (ultimo < fine_rettifilo)
-    l.manca("the track plan is drawn only up to metre " + std::to_string(ultimo));
+    l.manca(tipo_mancanza::tracciato,
+            "the track plan is drawn only up to metre " + std::to_string(ultimo));
 
   // The doubles straight from the plan's bytes: a long line has millions.
   const std::string_view xs = p->byte_doppi(coordinata_x, 2, ultimo);
@@ -104,15 +106,17 @@ sezione_copione sezione_curve(lavoro_decompilazione& l) {
       s = svolta(p2, p1, pj);
       if (!s) {
         if (!segnalato)
-          l.manca("metre " + std::to_string(j) +
-                  " of the track plan is no step of a straight or of a curve class");
+          l.manca(tipo_mancanza::tracciato,
+                  "metre " + std::to_string(j) +
+                      " of the track plan is no step of a straight or of a curve class");
         segnalato = true;
         s = 0;
       }
     }
     // The metres past the straight run-out can only come from a curve.
     if (j > fine_rettifilo && j <= ultimo && *s == 0 && !segnalato) {
-      l.manca("metre " + std::to_string(j) + " of the track plan lies past the straight run-out");
+      l.manca(tipo_mancanza::tracciato,
+              "metre " + std::to_string(j) + " of the track plan lies past the straight run-out");
       segnalato = true;
     }
     if (j > ultimo || *s != corrente) {

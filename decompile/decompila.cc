@@ -20,17 +20,17 @@ void togli_timbro(lavoro_decompilazione& l) {
   const std::int16_t semplice = codice_gara_og(nomi);
   voce& linea = l.voci[voce_linea];
   if (linea.testo != l.dati.nome_linea || l.voci[voce_treno].testo != l.dati.numero_treno)
-    l.manca("item rows 85 and 86 name the line \"" + linea.testo + "\" and the train \"" +
-            l.voci[voce_treno].testo + "\"");
+    l.manca(tipo_mancanza::timbro, "item rows 85 and 86 name the line \"" + linea.testo +
+                                       "\" and the train \"" + l.voci[voce_treno].testo + "\"");
   if (linea.intero1 != marcatore_voci || linea.valore_d != pesato)
-    l.manca("item row 85 does not carry the stamp of line " + l.dati.nome_linea + " and train " +
-            l.dati.numero_treno);
+    l.manca(tipo_mancanza::timbro, "item row 85 does not carry the stamp of line " +
+                                       l.dati.nome_linea + " and train " + l.dati.numero_treno);
   linea.intero1 = 0;
   linea.valore_d = 0;
   if (l.celle.size() < 2) return;
   if (l.celle[1].valore1 != marcatore_percorso || l.celle[1].valore2 != semplice)
-    l.manca("route cell 1 does not carry the stamp of line " + l.dati.nome_linea + " and train " +
-            l.dati.numero_treno);
+    l.manca(tipo_mancanza::timbro, "route cell 1 does not carry the stamp of line " +
+                                       l.dati.nome_linea + " and train " + l.dati.numero_treno);
   l.celle[1].valore1 = 0;
   l.celle[1].valore2 = 0;
 }
@@ -40,12 +40,14 @@ void controlla_lunghezza(lavoro_decompilazione& l) {
   const auto celle = static_cast<std::int64_t>(l.celle.size());
   if (l.lunghezza < 1 || l.lunghezza > lunghezza_massima ||
       fine_percorso_di(l.lunghezza) != celle - 1)
-    l.manca("the track length " + std::to_string(l.lunghezza) + " of item row 84 does not give " +
-            std::to_string(celle) + " route cells");
+    l.manca(tipo_mancanza::dimensioni, "the track length " + std::to_string(l.lunghezza) +
+                                           " of item row 84 does not give " +
+                                           std::to_string(celle) + " route cells");
   const std::int64_t metri = fine_profilo_di(l.lunghezza) + 1;
   if (l.dati.profilo && std::int64_t{l.dati.profilo->metri()} != metri)
-    l.manca("the track plan has " + std::to_string(l.dati.profilo->metri()) +
-            " metres where the track length gives " + std::to_string(metri));
+    l.manca(tipo_mancanza::dimensioni,
+            "the track plan has " + std::to_string(l.dati.profilo->metri()) +
+                " metres where the track length gives " + std::to_string(metri));
 }
 
 // The stations, with the signals some of them must follow, under
@@ -89,7 +91,7 @@ std::vector<std::string> preambolo(const lavoro_decompilazione& l, const std::st
   std::vector<std::string> righe{di_che + " decompiled from the data files of line " +
                                  l.dati.nome_linea + " and train " + l.dati.numero_treno};
   if (!l.dati.profilo) righe.push_back("compile it with --no-track-plan: no track plan was given");
-  for (const std::string& m : l.mancanze) righe.push_back("not recovered: " + m);
+  for (const mancanza& m : l.mancanze) righe.push_back("not recovered: " + m.frase);
   return righe;
 }
 

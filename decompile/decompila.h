@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "decompile/mancanza.h"
 #include "store/cella.h"
 #include "store/profilo.h"
 #include "store/voce.h"
@@ -35,7 +36,7 @@ struct copioni_decompilati {
   std::string treno;  // the train script
   // What the files hold that no script row gives back, one sentence each;
   // the scripts carry them as comment rows too.
-  std::vector<std::string> mancanze;
+  std::vector<mancanza> mancanze;
 };
 
 copioni_decompilati decompila(const dati_decompilazione& dati);

@@ -79,8 +79,9 @@ sezione_copione sezione_indicazioni(lavoro_decompilazione& l) {
   int attesa = voce_primo_cartello;
   for (const auto& [riga, c] : per_riga) {
     if (riga != attesa || riga < voce_prima_stazione)
-      l.manca("the sign in cell " + std::to_string(c) + " names item row " + std::to_string(riga) +
-              " where the reader gives row " + std::to_string(attesa));
+      l.manca(tipo_mancanza::cartelli, "the sign in cell " + std::to_string(c) +
+                                           " names item row " + std::to_string(riga) +
+                                           " where the reader gives row " + std::to_string(attesa));
     const std::string testo =
         riga >= 0 && riga < numero_voci ? l.voci[static_cast<std::size_t>(riga)].testo : "";
     s.righe.push_back(

@@ -57,7 +57,8 @@ std::array<int, 3> ordine_progressive(lavoro_decompilazione& l) {
     }
     if (stesse_progressive(prova.voci, l.voci)) return nomi;
   } while (std::prev_permutation(nomi.begin(), nomi.end()));
-  l.manca("no order of the kilometric reference rows gives item rows 81 to 83 as stored");
+  l.manca(tipo_mancanza::progressive,
+          "no order of the kilometric reference rows gives item rows 81 to 83 as stored");
   return {0, 1, 2};
 }
 
@@ -81,8 +82,9 @@ sezione_copione sezione_generale(lavoro_decompilazione& l) {
   const voce& treno = l.voci[voce_treno];
   const bool nove = treno.valore_c == 9;
   if (treno.valore_c != 4 && !nove && !(treno.valore_c == 0 && treno.valore_b == 0))
-    l.manca("the signal repetition has " + std::to_string(treno.valore_c) +
-            " codes: a script gives 4 or 9; or 0 when the stretch ends at 0");
+    l.manca(tipo_mancanza::ripetizione_segnali,
+            "the signal repetition has " + std::to_string(treno.valore_c) +
+                " codes: a script gives 4 or 9; or 0 when the stretch ends at 0");
   s.righe.push_back(riga_di(tipo_di(riga_ripetizione_segnali),
                             {{"start", treno.valore_a}, {"end", treno.valore_b}},
                             parola_ripetizione(nove ? 9 : 4)));

@@ -25,11 +25,11 @@ struct lavoro_decompilazione {
   // Cells where a mountain with markers leaves its marker, for telling what
   // stood in a cell before an abatement point took it.
   std::vector<bool> segno_montagna;
-  std::vector<std::string> mancanze;
+  std::vector<mancanza> mancanze;
   // The last station ends the reading of the train script (status 10).
   bool stazione_finale = false;
 
-  void manca(const std::string& cosa) { mancanze.push_back(cosa); }
+  void manca(tipo_mancanza tipo, const std::string& cosa) { mancanze.push_back({tipo, cosa}); }
 };
 
 // The quotient of v by `unita` rounded down, so that v = q x unita + r with r

@@ -138,8 +138,8 @@ std::vector<montagna_scritta> righe_montagne(lavoro_decompilazione& l) {
     l.segno_montagna = c->segno;
     return strati;
   }
-  for (const std::string& d : dubbi) l.manca(d);
-  if (dubbi.empty()) l.manca(*differenza);
+  for (const std::string& d : dubbi) l.manca(tipo_mancanza::montagne, d);
+  if (dubbi.empty()) l.manca(tipo_mancanza::montagne, *differenza);
   if (celle) l.segno_montagna = celle->segno;
   return righe;
 }

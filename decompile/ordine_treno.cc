@@ -32,16 +32,18 @@ std::map<std::int64_t, std::optional<std::uint8_t>> marcatori_tenuti(
     }
   for (std::size_t c = 0; c < l.celle.size(); ++c)
     if (l.celle[c].preavviso != 0 && !tenuti.count(static_cast<std::int64_t>(c))) {
-      l.manca("cell " + std::to_string(c) + " holds the approach marker " +
-              std::to_string(l.celle[c].preavviso) + " where no station or signal writes one");
+      l.manca(tipo_mancanza::preavvisi,
+              "cell " + std::to_string(c) + " holds the approach marker " +
+                  std::to_string(l.celle[c].preavviso) + " where no station or signal writes one");
       break;
     }
   bool segnalato = false;
   for (auto& [c, tenuto] : tenuti)
     if (!scritto[c]) {
       if (!segnalato)
-        l.manca("the approach marker " + std::to_string(*tenuto) + " of cell " + std::to_string(c) +
-                " is none of the markers written there");
+        l.manca(tipo_mancanza::preavvisi, "the approach marker " + std::to_string(*tenuto) +
+                                              " of cell " + std::to_string(c) +
+                                              " is none of the markers written there");
       segnalato = true;
       tenuto.reset();
     }
@@ -74,7 +76,8 @@ std::vector<std::size_t> ordina_preavvisi(lavoro_decompilazione& l,
       if (puo_essere_ultimo(oggetti[i], tenuti)) scelto = i;
     }
     if (!scelto) {
-      l.manca("no order of the station and signal rows leaves every approach marker as stored");
+      l.manca(tipo_mancanza::preavvisi,
+              "no order of the station and signal rows leaves every approach marker as stored");
       for (std::size_t i = oggetti.size(); i-- > 0;)
         if (!messo[i]) {
           scelto = i;

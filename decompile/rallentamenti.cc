@@ -56,7 +56,8 @@ riga_copione rallentamento(lavoro_decompilazione& l, std::int64_t s, std::set<st
   // A start in cell 31 has its warning only when it lies past 1500 m.
   if (avvisato && x == inizio_avvisi) x += 10;
   if (con_avviso(x) && !avvisato)
-    l.manca("the slowdown starting in cell " + std::to_string(s) + " has no warning cell");
+    l.manca(tipo_mancanza::rallentamenti,
+            "the slowdown starting in cell " + std::to_string(s) + " has no warning cell");
   std::int64_t t = s - celle_avviso - 1;
   bool marcatori = con_avviso(x) && !marcatori_presi.count(t) && con_marcatori(l, t);
   // 25 m before the cell's position, an even start cell rounds down to

@@ -15,7 +15,8 @@ std::string testo_copione(lavoro_decompilazione& l, const std::string& testo,
   // A field ends at a comma or a line end, and the reader drops the blanks
   // around it: such a text cannot come back whole.
   if (scritto != testo)
-    l.manca("the text of " + di_chi + " holds a comma, a line end or blanks at an end");
+    l.manca(tipo_mancanza::testi,
+            "the text of " + di_chi + " holds a comma, a line end or blanks at an end");
   return scritto;
 }
 

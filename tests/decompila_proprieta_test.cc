@@ -57,7 +57,8 @@ void prova_scenari(std::uint64_t primo, std::uint64_t quanti, std::int32_t da, s
                               << testo_differenze(e) << "decompiled:\n"
                               << e.copioni.linea << e.copioni.treno << "generated:\n"
                               << c.linea << c.treno;
-    EXPECT_TRUE(e.copioni.mancanze.empty()) << "seed " << seme << ": " << e.copioni.mancanze[0];
+    EXPECT_TRUE(e.copioni.mancanze.empty())
+        << "seed " << seme << ": " << e.copioni.mancanze[0].frase;
   }
 }
 

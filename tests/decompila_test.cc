@@ -257,6 +257,7 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
     const char* nome;
     file_scenario dati;
     std::vector<std::string> detti;
+    std::vector<tipo_mancanza> tipi;  // the kinds of the notes, in order
   };
   file_scenario a_mano = incorporato();
   // The third value of cell 38, the second station's stop point, is
@@ -265,6 +266,9 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
   // No mountain leaves a marker in its first three cells, nor in cell 2.
   file_scenario segno_a_mano = incorporato();
   (*segno_a_mano.di(tipo_file_dati::percorso))[2 * 15] = '\x0b';
+  // Route cell 1 carries the stamp of the scenario's names in its first value.
+  file_scenario timbro_a_mano = incorporato();
+  (*timbro_a_mano.di(tipo_file_dati::percorso))[1 * 15 + 1] ^= '\x01';
   std::string linea = righe_linea().testo();
   // A curve without a class digit stops the reader halfway along the plan,
   // at the end of the curve before it.
@@ -274,19 +278,30 @@ TEST(Decompila, NamesTheBytesThatNoScriptGives) {
       {"a cell edited by hand",
        a_mano,
        {"Castoria_Belvento_46183.dat: byte 575: cell 38, valore3: the file holds 7, the scripts "
-        "give 0"}},
+        "give 0"},
+       {}},
       {"a mountain marker no row leaves",
        segno_a_mano,
        {"not recovered: the mountain marker of cell 2 is on no mountain's fourth cell",
         "Castoria_Belvento_46183.dat: byte 30: cell 2, tipo_cella: the file holds 11, the scripts "
-        "give 0"}},
+        "give 0"},
+       {tipo_mancanza::montagne}},
+      {"a stamp edited by hand",
+       timbro_a_mano,
+       {"not recovered: route cell 1 does not carry the stamp of line Castoria_Belvento and "
+        "train 46183"},
+       {tipo_mancanza::timbro}},
       {"the files of a refused curve row",
        rifiutato,
        {"not recovered: the track plan is drawn only up to metre 12650",
         "Castoria_Belvento_linea.dat: byte 126498: metre 12651, x: the file holds empty, the "
-        "scripts give double 3419.0007361530033"}},
+        "scripts give double 3419.0007361530033"},
+       {tipo_mancanza::tracciato}},
   };
   for (const caso& c : casi) {
+    std::vector<tipo_mancanza> tipi;
+    for (const mancanza& m : decompila_scenario(c.dati).copioni.mancanze) tipi.push_back(m.tipo);
+    EXPECT_EQ(tipi, c.tipi) << c.nome;
     cartella_dati d(c.dati);
     const esito_cli e = d.decompila();
     EXPECT_EQ(e.stato, 1) << c.nome;

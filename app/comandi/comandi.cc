@@ -188,7 +188,7 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
   file.rifiuta_se_presenti(forza);
   const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
   file.scrivi(e.copioni.linea, e.copioni.treno, uscita);
-  for (const std::string& m : e.copioni.mancanze) errori << "note: not recovered: " << m << '\n';
+  for (const mancanza& m : e.copioni.mancanze) errori << "note: not recovered: " << m.frase << '\n';
   if (!e.identico()) {
     errori << testo_differenze(e)
            << "compattatore-cli: the scripts do not compile to the same data files\n";
