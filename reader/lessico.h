@@ -37,13 +37,26 @@ bool numero_intero(std::string_view testo);
 // written so or does not fit 64 bits.
 std::optional<std::int64_t> valore_intero(std::string_view testo);
 
+// Where the comma or line end that ends a text field stands, for a field
+// that begins at `inizio`; the text's end when none does.
+inline std::size_t termine_campo(std::string_view testo, std::size_t inizio) {
+  std::size_t at = inizio;
+  while (at < testo.size() && testo[at] != ',' && byte_fine_riga(testo, at) == 0) ++at;
+  return at;
+}
+
+// The end of a field that runs from `inizio` to `termine`, without the
+// blanks at its end.
+inline std::size_t senza_spazi_finali(std::string_view testo, std::size_t inizio,
+                                      std::size_t termine) {
+  while (termine > inizio && spazio(testo[termine - 1])) --termine;
+  return termine;
+}
+
 // Where a text field that begins at `inizio` ends: at its comma or line
 // end, the blanks before them left out.
 inline std::size_t fine_testo(std::string_view testo, std::size_t inizio) {
-  std::size_t at = inizio;
-  while (at < testo.size() && testo[at] != ',' && byte_fine_riga(testo, at) == 0) ++at;
-  while (at > inizio && spazio(testo[at - 1])) --at;
-  return at;
+  return senza_spazi_finali(testo, inizio, termine_campo(testo, inizio));
 }
 
 // A field as the lexer cuts it: bytes [inizio, fine) of the text, blanks
@@ -70,9 +83,8 @@ inline campo_lessicale leggi_campo(std::string_view testo, std::size_t pos, bool
     c.fine = pos;
     while (pos < testo.size() && spazio(testo[pos])) ++pos;
   } else {
-    c.fine = fine_testo(testo, pos);
-    pos = c.fine;
-    while (pos < testo.size() && spazio(testo[pos])) ++pos;
+    pos = termine_campo(testo, pos);
+    c.fine = senza_spazi_finali(testo, c.inizio, pos);
   }
   if (pos < testo.size()) {
     if (testo[pos] == ',') {
