@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "reader/lessico.h"
 #include "reader/lettore_campi.h"
 #include "reader/lingua.h"
 #include "reader/parola_vicina.h"
 #include "reader/parole_chiave.h"
+#include "reader/ricerca_generale.h"
 #include "reader/righe_testo.h"
 #include "reader/testo_mostrabile.h"
 #include "store/arrotonda.h"
@@ -14,10 +16,6 @@
 namespace compattatore {
 namespace {
 
-bool spazio(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // The first field of a line, up to its first comma, without the blanks
 // around it.
 struct primo_campo {
@@ -25,20 +23,25 @@ struct primo_campo {
   std::size_t inizio = 0;  // byte offset in the line
 };
 primo_campo primo_campo_di(std::string_view riga) {
-  std::string_view campo = riga.substr(0, riga.find(','));
-  std::size_t inizio = 0;
-  while (inizio < campo.size() && spazio(campo[inizio])) ++inizio;
-  std::size_t fine = campo.size();
-  while (fine > inizio && spazio(campo[fine - 1])) --fine;
-  return {campo.substr(inizio, fine - inizio), inizio};
+  const campo_lessicale campo = leggi_campo(riga, 0, false);
+  return {campo.in(riga), campo.inizio};
 }
 
-bool numero(std::string_view t) {
+// The numbers of a row carried on from the line before, as they stand at
+// the head of a line: a sign, then digits and blanks.
+bool numeri_portati(std::string_view t) {
   if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
   if (t.empty()) return false;
   for (char c : t)
-    if ((c < '0' || c > '9') && !spazio(c)) return false;
+    if (!cifra(c) && !spazio(c)) return false;
   return true;
+}
+
+// The line (counted from 0) where the reader opens the general section.
+std::optional<std::size_t> riga_generale(std::string_view testo) {
+  const std::optional<campo_generale> apertura = trova_generale(testo);
+  if (!apertura) return std::nullopt;
+  return static_cast<std::size_t>(apertura->luogo.riga - 1);
 }
 
 bool intestazione(std::string_view campo) {
@@ -85,17 +88,15 @@ class esame {
 
   void esegui() {
     righe_ = dividi_righe(*c_.testo);
-    bool generale = false;
+    const std::optional<std::size_t> generale = riga_generale(*c_.testo);
+    fase_ = linea_ ? fase_lettura::generale : fase_lettura::treno;
     for (std::size_t n = 0; n < righe_.size(); ++n) {
       riga_ = static_cast<int>(n) + 1;
       testo_riga_ = righe_[n].testo;
-      if (!generale) {
-        generale = contiene_senza_caso(testo_riga_, "[generale]");
-        if (!generale) avvisa_preambolo();
-        fase_ = linea_ ? fase_lettura::generale : fase_lettura::treno;
-        continue;
-      }
-      esamina_riga();
+      if (!generale || n < *generale)
+        avvisa_preambolo();
+      else if (n > *generale)
+        esamina_riga();
     }
   }
 
@@ -113,8 +114,10 @@ class esame {
   void avvisa_preambolo() {
     const primo_campo campo = primo_campo_di(testo_riga_);
     if (intestazione(campo.testo)) {
-      // A misspelt "[generale]" leaves the whole script unread.
-      if (parola_vicina(campo.testo, {"[generale]"}))
+      // A misspelt "[generale]" leaves the whole script unread; one spelt
+      // right is here only as the script's last field, where it opens nothing.
+      if (!contiene_senza_caso(campo.testo, "[generale]") &&
+          parola_vicina(campo.testo, {"[generale]"}))
         aggiungi(campo.inizio, campo.testo.size(),
                  virgolette(campo.testo) +
                      " is not \"[generale]\": the reader looks for \"[generale]\" before any "
@@ -134,7 +137,8 @@ class esame {
     const primo_campo campo = primo_campo_di(testo_riga_);
     // Blank lines, comments and disabled rows ("-" in the keyword field),
     // and the numbers of a row carried on from the line before.
-    if (campo.testo.empty() || campo_disattivato(campo.testo) || numero(campo.testo)) return;
+    if (campo.testo.empty() || campo_disattivato(campo.testo) || numeri_portati(campo.testo))
+      return;
     if (intestazione(campo.testo)) return esamina_intestazione(campo);
     const auto tipi = lingua_.corrispondenti(campo.testo, true, fase_);
     if (tipi.empty()) return avvisa_sconosciuta(campo);
@@ -472,14 +476,11 @@ class esame {
 std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
   std::optional<lunghezza_percorso_letta> trovata;
   const tipo_riga& tipo = *lingua_linea().tipo("lunghezza percorso");
-  bool generale = false;
+  const std::optional<std::size_t> generale = riga_generale(*linea.testo);
+  if (!generale) return trovata;
   const std::vector<riga_testo> righe = dividi_righe(*linea.testo);
-  for (std::size_t n = 0; n < righe.size(); ++n) {
+  for (std::size_t n = *generale + 1; n < righe.size(); ++n) {
     const primo_campo campo = primo_campo_di(righe[n].testo);
-    if (!generale) {
-      generale = contiene_senza_caso(righe[n].testo, "[generale]");
-      continue;
-    }
     if (intestazione(campo.testo)) break;
     if (campo_disattivato(campo.testo) || !tipo.corrisponde(campo.testo)) continue;
     lettore_campi campi(std::string(righe[n].testo) + "\n");
@@ -498,7 +499,7 @@ std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
 // read, and without a station it may be the line script. True when it is
 // worth looking at row by row.
 bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi) {
-  const bool generale = contiene_senza_caso(*treno.testo, "[generale]");
+  const bool generale = riga_generale(*treno.testo).has_value();
   bool stazione = false, lunghezza = false;
   const tipo_riga& tipo_lunghezza = *lingua_linea().tipo("lunghezza percorso");
   for (const riga_testo& riga : dividi_righe(*treno.testo)) {

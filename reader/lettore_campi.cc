@@ -1,6 +1,5 @@
 #include "reader/lettore_campi.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -8,85 +7,43 @@
 #include "reader/testo_mostrabile.h"
 
 namespace compattatore {
-namespace {
-
-bool spazio(char c) {
-  return c == ' ' || c == '\t';
-}
-
-}  // namespace
 
 lettore_campi::lettore_campi(std::string contenuto)
     : proprio_(std::move(contenuto)), testo_(proprio_) {}
 
 lettore_campi::lettore_campi(testo_prestato prestito) : testo_(prestito.testo) {}
 
-bool lettore_campi::a_fine_riga() const {
-  return byte_fine_riga(testo_, pos_) > 0;
-}
-
-void lettore_campi::consuma_fine_riga() {
-  pos_ += byte_fine_riga(testo_, pos_);
-  ++riga_;
-  inizio_riga_ = pos_;
-}
-
-void lettore_campi::salta_spazi() {
-  while (pos_ < testo_.size() && spazio(testo_[pos_])) ++pos_;
-}
-
-void lettore_campi::inizia_campo() {
+std::string_view lettore_campi::leggi_campo(bool numero) {
   if (fine()) {
     luogo_ = {riga_, static_cast<int>(pos_ - inizio_riga_) + 1};
     // A script that ends too soon is shown by the row it cut short.
     throw errore_lettura("the script ends where a further field was expected");
   }
-  salta_spazi();
-  luogo_ = {riga_, static_cast<int>(pos_ - inizio_riga_) + 1};
+  ultimo_ = compattatore::leggi_campo(testo_, pos_, numero);
+  luogo_ = {riga_, static_cast<int>(ultimo_.inizio - inizio_riga_) + 1};
   ++campi_letti_;
+  pos_ = ultimo_.dopo;
+  if (ultimo_.fine_riga) {
+    ++riga_;
+    inizio_riga_ = pos_;
+  }
+  return ultimo_.in(testo_);
 }
 
 std::string lettore_campi::leggi_testo() {
-  inizia_campo();
-  std::size_t inizio = pos_;
-  while (pos_ < testo_.size() && testo_[pos_] != ',' && byte_fine_riga(testo_, pos_) == 0) ++pos_;
-  std::size_t fine_testo = pos_;
-  while (fine_testo > inizio && spazio(testo_[fine_testo - 1])) --fine_testo;
-  std::string campo(testo_.substr(inizio, fine_testo - inizio));
-  if (pos_ < testo_.size()) {
-    if (testo_[pos_] == ',')
-      ++pos_;
-    else
-      consuma_fine_riga();
-  }
-  return campo;
+  return std::string(leggi_campo(false));
 }
 
 std::int64_t lettore_campi::leggi_numero(std::int64_t minimo, std::int64_t massimo,
                                          const char* campo) {
-  inizia_campo();
-  std::size_t inizio = pos_;
-  while (pos_ < testo_.size() && !spazio(testo_[pos_]) && testo_[pos_] != ',' &&
-         byte_fine_riga(testo_, pos_) == 0)
-    ++pos_;
-  std::string_view cifre(testo_.data() + inizio, pos_ - inizio);
-  // The blanks after a number and one comma or line end go with it; anything
-  // else on the line begins the next field.
-  salta_spazi();
-  if (pos_ < testo_.size()) {
-    if (testo_[pos_] == ',')
-      ++pos_;
-    else if (a_fine_riga())
-      consuma_fine_riga();
-  }
+  std::string_view cifre = leggi_campo(true);
   if (cifre.empty()) return 0;
 
   const std::string mostrato = testo_mostrabile(cifre);
-  bool negativo = cifre.front() == '-';
-  if (cifre.front() == '+' || cifre.front() == '-') cifre.remove_prefix(1);
-  bool solo_cifre = !cifre.empty();
-  for (char c : cifre) solo_cifre = solo_cifre && c >= '0' && c <= '9';
-  if (!solo_cifre) throw errore_lettura("\"" + mostrato + "\" is not a whole number", luogo_);
+  if (!numero_intero(cifre))
+    throw errore_lettura("\"" + mostrato + "\" is not a whole number", luogo_);
+  const bool negativo = cifre.front() == '-';
+  if (cifre.front() == '+' || negativo) cifre.remove_prefix(1);
 
   std::uint64_t assoluto = 0;
   auto risultato = std::from_chars(cifre.data(), cifre.data() + cifre.size(), assoluto);

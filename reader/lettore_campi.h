@@ -1,15 +1,16 @@
 #pragma once
 // The field reader both scripts are read with. A script is a sequence of
-// fields, not of lines: a field ends at a comma or at the end of its line,
-// blanks before it are skipped, and a number also ends at a blank. The
-// reader knows the line and column of every field it returns, so a refused
-// row can be shown with its place in the script.
+// fields, not of lines, cut as reader/lessico.h cuts them. The reader knows
+// the line and column of every field it returns, so a refused row can be
+// shown with its place in the script.
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "reader/lessico.h"
 
 namespace compattatore {
 
@@ -57,6 +58,10 @@ class lettore_campi {
   // Up to the next comma or line end; trailing blanks are dropped.
   std::string leggi_testo();
 
+  // The next field as it is written, read as a number field when `numero`,
+  // without reading its value: a view of the text read.
+  std::string_view leggi_campo(bool numero);
+
   // An optionally signed whole number of the given width. An empty field
   // reads as 0; anything else that is not a whole number in range is a
   // read error.
@@ -66,6 +71,9 @@ class lettore_campi {
 
   // Where the field returned last begins.
   const luogo_campo& luogo() const { return luogo_; }
+  // The field returned last as the lexer cut it: its bytes in the script
+  // and what ended it.
+  const campo_lessicale& ultimo() const { return ultimo_; }
   // How many fields have been read so far.
   int campi_letti() const { return campi_letti_; }
 
@@ -75,10 +83,6 @@ class lettore_campi {
 
  private:
   std::int64_t leggi_numero(std::int64_t minimo, std::int64_t massimo, const char* campo);
-  void inizia_campo();
-  void salta_spazi();
-  bool a_fine_riga() const;
-  void consuma_fine_riga();
 
   std::string proprio_;     // the text, when the reader was given its own
   std::string_view testo_;  // the text read: proprio_ or a lent one
@@ -86,6 +90,7 @@ class lettore_campi {
   int riga_ = 1;
   std::size_t inizio_riga_ = 0;
   luogo_campo luogo_;
+  campo_lessicale ultimo_;
   int campi_letti_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "reader/contesto_lettura.h"
 #include "reader/gestori_righe.h"
 #include "reader/lingua.h"
+#include "reader/osserva_righe.h"
 #include "reader/parole_chiave.h"
 #include "reader/ricerca_generale.h"
 #include "reader/testo_mostrabile.h"
@@ -55,7 +56,10 @@ std::optional<seguito> prova_tipi(contesto_lettura& c, const lingua_copione& lin
   const std::string parola = c.s.riga;
   prove_riga prove;
   for (const tipo_riga* tipo : lingua.tipi_di(fase))
-    prove.se(tipo->corrisponde(parola, c.s.con_profilo != 0), [&] { return tipo->leggi(c); });
+    prove.se(tipo->corrisponde(parola, c.s.con_profilo != 0), [&] {
+      nota_riga(*tipo, c.luogo_riga);
+      return tipo->leggi(c);
+    });
   if (!prove.esito()) return std::nullopt;
   return c.registra(*prove.esito());
 }

@@ -3,7 +3,7 @@
 namespace compattatore {
 
 std::optional<campo_generale> trova_generale(std::string_view testo) {
-  lettore_campi campi{std::string(testo)};
+  lettore_campi campi{testo_prestato{testo}};
   std::string campo;
   const bool trovato = cerca_generale(campi, [&]() -> const std::string& {
     campo = campi.leggi_testo();

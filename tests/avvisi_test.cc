@@ -48,6 +48,9 @@ TEST(Avvisi, EachMistakeNamed) {
        "fields\n"},
       {"no [generale] in the train script", copione_linea(), stazione_buona,
        "t.txt:0:0: the train script has no \"[generale]\" field: none of its rows is read\n"},
+      {"[generale] as the train script's last field, which opens no row", copione_linea(),
+       stazione_buona + "[generale]",
+       "t.txt:0:0: the train script has no \"[generale]\" field: none of its rows is read\n"},
       {"the line script given as the train script", copione_linea(), copione_linea(),
        "t.txt:0:0: the train script has no station row (is it the line script?)\n"},
   };

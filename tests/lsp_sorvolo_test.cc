@@ -57,5 +57,28 @@ TEST(SorvoloLsp, KeywordValueAndStation) {
   EXPECT_EQ(sopra(s, treno, 9, 0), "") << "past the end of the script";
 }
 
+// A number column tells what the reader makes of the field: a field it
+// cannot read as a whole number stops it, whatever another parser would take.
+TEST(SorvoloLsp, ANumberIsReadAsTheReaderReadsIt) {
+  struct caso {
+    const char* valore;
+    const char* dice;
+  } casi[] = {
+      {"+-5", "\"+-5\" is not a whole number: the reader stops here"},
+      {"-+5", "\"-+5\" is not a whole number: the reader stops here"},
+      {"5x", "\"5x\" is not a whole number: the reader stops here"},
+      {"+5", "+5 is stored as written"},
+      {"-5", "-5 is stored as written"},
+  };
+  for (const caso& c : casi) {
+    sessione_lsp s;
+    const std::string linea = "file:///p/L_linea.txt";
+    s.apri(linea, "[generale]\r\nlunghezza percorso, 92000\r\n[pendenze]\r\npendenza, 1000, " +
+                      std::string(c.valore) + "\r\n");
+    const std::string testo = sopra(s, linea, 3, 17);
+    EXPECT_NE(testo.find(c.dice), std::string::npos) << c.valore << "\n" << testo;
+  }
+}
+
 }  // namespace
 }  // namespace compattatore::lsp

@@ -8,6 +8,7 @@
 #include "app/lsp/documenti.h"
 #include "app/lsp/limiti_risposte.h"
 #include "app/servizi/diagnostica.h"
+#include "reader/lessico.h"
 #include "reader/lingua.h"
 #include "reader/parole_chiave.h"
 #include "store/stato.h"
@@ -19,19 +20,6 @@ namespace {
 using nlohmann::json;
 
 enum gravita { errore = 1, avvertimento = 2, informazione = 3 };
-
-bool spazio(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// Where the field that starts at `inizio` ends: at its comma or line end,
-// without the blanks before them.
-std::size_t fine_campo(std::string_view riga, std::size_t inizio) {
-  std::size_t fine = inizio;
-  while (fine < riga.size() && riga[fine] != ',') ++fine;
-  while (fine > inizio && spazio(riga[fine - 1])) --fine;
-  return fine;
-}
 
 json diagnostica_lsp(const intervallo& dove, gravita g, const std::string& messaggio) {
   return {{"range", json_intervallo(dove)},
@@ -208,9 +196,10 @@ class diagnostiche_copione {
     const tipo_riga* stazione = lingua_treno().tipo("stazione");
     for (int n = riga - 1; n >= 1; --n) {
       std::string_view testo = righe_.riga(n - 1);
-      const std::size_t inizio = testo.find_first_not_of(" \t");
-      if (inizio == std::string_view::npos) continue;
-      const std::string parola(testo.substr(inizio, fine_campo(testo, inizio) - inizio));
+      const campo_lessicale campo = leggi_campo(testo, 0, false);
+      if (campo.inizio == testo.size()) continue;
+      const std::size_t inizio = campo.inizio;
+      const std::string parola(campo.in(testo));
       // A comment or a disabled row is no station, whatever it names.
       if (campo_disattivato(parola) || !stazione->corrisponde(parola) || rifiutata(n)) continue;
       accanto(d, e_.nome, n, static_cast<int>(inizio) + 1, 0,
@@ -259,7 +248,7 @@ intervallo intervallo_di(const copione_editor& e, const righe_documento& righe, 
   const std::size_t inizio = byte_di_colonna(testo, colonna, e.conto, segno);
   const std::size_t fine = lunghezza > 0
                                ? byte_di_colonna(testo, colonna + lunghezza, e.conto, segno)
-                               : fine_campo(testo, inizio);
+                               : fine_testo(testo, inizio);
   return {{n, unita_utf16(testo, inizio)}, {n, unita_utf16(testo, fine)}};
 }
 

@@ -4,14 +4,10 @@
 #include <optional>
 
 #include "app/lsp/righe_copione.h"
+#include "reader/lessico.h"
 
 namespace compattatore::lsp {
 namespace {
-
-bool numero_intero(std::string_view t) {
-  if (t.starts_with('+') || t.starts_with('-')) t.remove_prefix(1);
-  return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // A row whose fields survive any blanks next to their commas.
 bool si_allinea(const riga_copione& r) {
@@ -25,7 +21,8 @@ bool si_allinea(const riga_copione& r) {
     if (!numero && c.testo.empty() && n + 1 == r.campi.size()) return false;
   }
   // Nothing may follow the last field on its line.
-  return r.testo.find_first_not_of(" \t", r.campi.back().fine) == std::string_view::npos;
+  const std::string_view resto = r.testo.substr(r.campi.back().fine);
+  return std::all_of(resto.begin(), resto.end(), spazio);
 }
 
 // A run of rows of one kind laid out with the same widths.

@@ -1,55 +1,36 @@
 #include "app/lsp/righe_copione.h"
 
-#include <optional>
-
+#include "reader/lessico.h"
 #include "reader/parole_chiave.h"
-#include "reader/ricerca_generale.h"
+#include "reader/righe_lette.h"
 #include "reader/righe_testo.h"
 
 namespace compattatore::lsp {
 namespace {
 
-bool spazio(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// The field of its line that holds "[generale]": the header of the
-// general section, whatever stands before it.
-campo_riga campo_che_apre(std::string_view riga, const campo_generale& apertura) {
-  const std::size_t inizio = static_cast<std::size_t>(apertura.luogo.colonna - 1);
-  const std::size_t fine = inizio + apertura.lunghezza;
-  std::size_t dopo = fine;
-  while (dopo < riga.size() && spazio(riga[dopo])) ++dopo;
-  return {inizio, fine, riga.substr(inizio, apertura.lunghezza),
-          dopo < riga.size() && riga[dopo] == ','};
+// A field of the script placed on its line, which begins at byte `inizio_riga`.
+campo_riga sulla_riga(const campo_letto& c, std::string_view riga, std::size_t inizio_riga) {
+  const std::size_t inizio = c.inizio - inizio_riga;
+  return {inizio, c.fine - inizio_riga, riga.substr(inizio, c.fine - c.inizio), c.virgola};
 }
 
 }  // namespace
 
 std::vector<campo_riga> campi_di(std::string_view riga, const tipo_riga* tipo) {
   std::vector<campo_riga> campi;
-  std::size_t at = 0;
-  bool ancora = true;  // the line holds the next field
-  // A text field runs to its comma; a number also stops at a blank, and the
-  // blanks after it with one comma go with it.
-  auto leggi = [&](bool numero) {
-    while (at < riga.size() && spazio(riga[at])) ++at;
-    const std::size_t inizio = at;
-    while (at < riga.size() && riga[at] != ',' && !(numero && spazio(riga[at]))) ++at;
-    std::size_t fine = at;
-    while (fine > inizio && spazio(riga[fine - 1])) --fine;
-    while (numero && at < riga.size() && spazio(riga[at])) ++at;
-    const bool virgola = at < riga.size() && riga[at] == ',';
-    campi.push_back({inizio, fine, riga.substr(inizio, fine - inizio), virgola});
-    if (virgola) ++at;
-    // Anything else after a number begins the next field on the same line.
-    ancora = at < riga.size() || virgola;
+  // Only this line is read: its end is the end of the text.
+  auto leggi = [&](std::size_t at, bool numero) {
+    const campo_lessicale c = leggi_campo(riga, at, numero);
+    campi.push_back({c.inizio, c.fine, c.in(riga), c.virgola});
+    // After a comma that ends the line one more field, empty; after a
+    // field the line end closes, none.
+    return c.dopo < riga.size() || c.virgola ? std::optional<std::size_t>(c.dopo) : std::nullopt;
   };
-  leggi(false);
+  std::optional<std::size_t> dopo = leggi(0, false);
   if (!tipo) return campi;
   for (const colonna& c : tipo->colonne) {
-    if (!ancora) break;
-    leggi(c.tipo != tipo_colonna::testo);
+    if (!dopo) break;
+    dopo = leggi(*dopo, c.tipo != tipo_colonna::testo);
   }
   return campi;
 }
@@ -63,34 +44,39 @@ int campo_in(const std::vector<campo_riga>& campi, std::string_view riga, std::s
 }
 
 std::vector<riga_copione> righe_copione(std::string_view testo, const lingua_copione& lingua) {
-  std::vector<riga_copione> righe;
-  const bool linea = lingua.tipi_di(fase_lettura::generale).size() > 0;
-  // The general section opens where the reader's own search finds it, in
-  // whichever field of its line; everything above it is preamble.
-  const std::optional<campo_generale> apertura = trova_generale(testo);
-  const std::size_t riga_generale =
-      apertura ? static_cast<std::size_t>(apertura->luogo.riga - 1) : std::string_view::npos;
-  bool generale = false;
-  fase_lettura fase = linea ? fase_lettura::generale : fase_lettura::treno;
-  const sezione* in_sezione = nullptr;
   const std::vector<riga_testo> testo_righe = dividi_righe(testo);
+  // The rows as the reader reads them; a line tells the first row whose
+  // keyword field stands on it.
+  const copione_letto letto = righe_lette(testo, lingua);
+  std::vector<const riga_letta*> riga_di(testo_righe.size(), nullptr);
+  for (const riga_letta& r : letto.righe) {
+    const std::size_t n = static_cast<std::size_t>(r.parola.riga);
+    if (n < riga_di.size() && !riga_di[n]) riga_di[n] = &r;
+  }
+  const std::size_t riga_generale =
+      letto.generale ? static_cast<std::size_t>(letto.generale->riga) : std::string_view::npos;
+
+  std::vector<riga_copione> righe;
+  const sezione* in_sezione = nullptr;
   for (std::size_t n = 0; n < testo_righe.size(); ++n) {
-    const std::string_view testo_riga = testo_righe[n].testo;
-    riga_copione riga{testo_riga, campi_di(testo_riga, nullptr), in_sezione, false, nullptr};
+    const riga_testo& t = testo_righe[n];
+    riga_copione riga{t.testo, campi_di(t.testo, nullptr), in_sezione, false, nullptr};
     const std::string parola(riga.campi.front().testo);
     if (n == riga_generale) {
-      riga.campi = {campo_che_apre(testo_riga, *apertura)};
-      riga.intestazione = generale = true;
+      // The header of the general section, whatever stands before it.
+      riga.campi = {sulla_riga(*letto.generale, t.testo, t.inizio)};
+      riga.intestazione = true;
       in_sezione = riga.in_sezione = lingua.sezione_di("[generale]");
     } else if (chiude_sezione(parola)) {
       riga.intestazione = true;
-      if (generale && linea) fase = fase_lettura::elementi;
       in_sezione = riga.in_sezione = lingua.sezione_di(parola);
-    } else if (generale && !parola.empty() && !campo_disattivato(parola)) {
-      const auto tipi = lingua.corrispondenti(parola, true, fase);
-      if (tipi.size() == 1) {
-        riga.tipo = tipi.front();
-        riga.campi = campi_di(testo_riga, riga.tipo);
+    } else if (const riga_letta* r = riga_di[n]; r && r->tipi.size() == 1) {
+      riga.tipo = r->tipi.front();
+      // The keyword field and the columns read from this same line.
+      riga.campi = {sulla_riga(r->parola, t.testo, t.inizio)};
+      for (const campo_letto& c : r->colonne) {
+        if (c.riga != r->parola.riga) break;
+        riga.campi.push_back(sulla_riga(c, t.testo, t.inizio));
       }
     }
     righe.push_back(std::move(riga));

@@ -3,6 +3,7 @@
 #include "app/lsp/diagnostiche.h"
 #include "app/lsp/limiti_risposte.h"
 #include "app/lsp/righe_copione.h"
+#include "reader/lessico.h"
 
 namespace compattatore::lsp {
 namespace {
@@ -15,8 +16,7 @@ constexpr std::size_t massimo_nome = 200;
 // "km 34.250" for 34250 m; the field as written when it is no number.
 std::string chilometro(std::string_view metri) {
   std::string cifre(metri);
-  if (cifre.empty() || cifre.find_first_not_of("0123456789") != std::string::npos)
-    return "at " + cifre;
+  if (!solo_cifre(cifre)) return "at " + cifre;
   while (cifre.size() < 4) cifre.insert(0, "0");
   return "km " + cifre.substr(0, cifre.size() - 3) + "." + cifre.substr(cifre.size() - 3);
 }

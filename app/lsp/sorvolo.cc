@@ -1,23 +1,15 @@
 #include "app/lsp/sorvolo.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "app/lsp/diagnostiche.h"
 #include "app/lsp/righe_copione.h"
 #include "app/servizi/spiegazione.h"
+#include "reader/lessico.h"
 #include "store/windows1252.h"
 
 namespace compattatore::lsp {
 namespace {
-
-std::optional<std::int64_t> numero(std::string_view testo) {
-  if (testo.starts_with('+')) testo.remove_prefix(1);
-  std::int64_t v = 0;
-  const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), v);
-  if (errore != std::errc() || fine != testo.data() + testo.size()) return std::nullopt;
-  return v;
-}
 
 std::string orario(std::int32_t secondi) {
   const auto due = [](std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
@@ -33,7 +25,7 @@ std::string di_colonna(const colonna& c, std::string_view testo, std::size_t ind
                   ".";
   if (c.tipo == tipo_colonna::testo) return t;
   const std::optional<std::int64_t> v =
-      testo.empty() ? std::optional<std::int64_t>(0) : numero(testo);
+      testo.empty() ? std::optional<std::int64_t>(0) : valore_intero(testo);
   const std::string scritto = testo.empty() ? "An empty field reads as 0 and" : std::string(testo);
   if (!v)
     return t + "\n\n\"" + std::string(testo) + "\" is not a whole number: the reader stops here.";
@@ -44,7 +36,7 @@ std::string di_colonna(const colonna& c, std::string_view testo, std::size_t ind
 
 // The station of a row as the last check stored it, by its position.
 std::string stazione_letta(const controllo_copioni* ultimo, std::string_view posizione) {
-  const std::optional<std::int64_t> p = numero(posizione);
+  const std::optional<std::int64_t> p = valore_intero(posizione);
   if (!ultimo || !p) return "";
   const scenario_senza_profilo& s = ultimo->esito.finale;
   for (std::int32_t k = voce_prima_stazione; k <= s.numero_stazioni; ++k) {
