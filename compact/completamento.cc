@@ -49,7 +49,7 @@ void abbassa_punto(scenario& s, std::int64_t i) {
 
 // Every signal within the look-back before a warning gets a point in one of
 // the two cells before it, or has a point already there lowered to 180.
-void abbatti_prima_dei_segnali(scenario& s, std::int64_t avviso) {
+void abbatti_prima_dei_segnali(scenario& s, registro_stati& stati, std::int64_t avviso) {
   for (std::int64_t k = 1; k <= ricerca_prima_avviso; ++k) {
     const std::int64_t a = avviso - k;
     if (a < primo_segnale_trattato) return;
@@ -63,14 +63,14 @@ void abbatti_prima_dei_segnali(scenario& s, std::int64_t avviso) {
     } else if (di_tipo(s, a - 2, tipo_oggetto::abbattimento)) {
       abbassa_punto(s, a - 2);
     } else {
-      s.registra_stato(stato_abbattimento_segnale, in_metri(a));
+      stati.registra(s, stato_abbattimento_segnale, in_metri(a));
     }
   }
 }
 
 // A guard is always a point of its own: an abatement already standing in a
 // candidate cell does not count as one.
-void metti_guardie(scenario& s, std::int64_t inizio) {
+void metti_guardie(scenario& s, registro_stati& stati, std::int64_t inizio) {
   for (const auto& distanze : guardie) {
     if (inizio <= distanze.back()) continue;
     bool messa = false;
@@ -81,7 +81,7 @@ void metti_guardie(scenario& s, std::int64_t inizio) {
         break;
       }
     }
-    if (!messa) s.registra_stato(stato_guardia_rallentamento, in_metri(inizio));
+    if (!messa) stati.registra(s, stato_guardia_rallentamento, in_metri(inizio));
   }
 }
 
@@ -90,7 +90,8 @@ void metti_guardie(scenario& s, std::int64_t inizio) {
 // spacing holds. Returns the end cell, or nothing when the route ends first:
 // the reader leaves no end cell for a slowdown shorter than one cell, and
 // nothing past the last cell belongs to the route, so the walk stops there.
-std::optional<std::int64_t> metti_punti_interni(scenario& s, std::int64_t inizio) {
+std::optional<std::int64_t> metti_punti_interni(scenario& s, registro_stati& stati,
+                                                std::int64_t inizio) {
   const std::int64_t ultima = static_cast<std::int64_t>(s.percorso.size()) - 1;
   int c = 0;
   for (std::int64_t k = inizio + 1; k <= ultima; ++k) {
@@ -107,7 +108,7 @@ std::optional<std::int64_t> metti_punti_interni(scenario& s, std::int64_t inizio
         c = -1;
       } else {
         // The count runs on past 8: this slowdown gets no further inner points.
-        s.registra_stato(stato_punto_rallentamento, in_metri(k));
+        stati.registra(s, stato_punto_rallentamento, in_metri(k));
       }
     }
     if (di_tipo(s, k, tipo_oggetto::fine_rallentamento)) return k;
@@ -117,7 +118,7 @@ std::optional<std::int64_t> metti_punti_interni(scenario& s, std::int64_t inizio
 
 // A point just before the first signal within 12 cells of the slowdown end.
 // The search stops at the last cell of the route.
-void metti_punto_dopo(scenario& s, std::int64_t fine) {
+void metti_punto_dopo(scenario& s, registro_stati& stati, std::int64_t fine) {
   for (std::int64_t k = fine; k <= fine + ricerca_dopo_fine && s.cella_esiste(k); ++k) {
     if (!di_tipo(s, k, tipo_oggetto::segnale)) continue;
     const std::int64_t t = k - 1;
@@ -127,20 +128,20 @@ void metti_punto_dopo(scenario& s, std::int64_t fine) {
     } else if (libera(s, t - 1)) {
       metti_punto(s, t - 1);
     } else {
-      s.registra_stato(stato_punto_rallentamento, in_metri(fine));
+      stati.registra(s, stato_punto_rallentamento, in_metri(fine));
     }
     return;
   }
 }
 
-void completa_rallentamento(scenario& s, std::int64_t inizio) {
-  metti_guardie(s, inizio);
+void completa_rallentamento(scenario& s, registro_stati& stati, std::int64_t inizio) {
+  metti_guardie(s, stati, inizio);
   // A fast slowdown gets neither inner points nor the point after it: the
   // walk for inner points is what finds its end cell, and without a known end
   // there is no place to start looking for the next signal. A slow one whose
   // walk ran off the route has no end either, so it too gets no point after.
   if (s.cella_in(inizio).valore1 >= velocita_punti_interni) return;
-  if (auto fine = metti_punti_interni(s, inizio)) metti_punto_dopo(s, *fine);
+  if (auto fine = metti_punti_interni(s, stati, inizio)) metti_punto_dopo(s, stati, *fine);
 }
 
 }  // namespace
@@ -149,17 +150,17 @@ std::int32_t minimo(std::int32_t x, std::int32_t y) {
   return y < x ? y : x;
 }
 
-void completa_abbattimenti(scenario& s) {
+void completa_abbattimenti(scenario& s, registro_stati& stati) {
   // Cells 1 to M - 2: a slowdown starting in one of the last two cells would
   // have no room left after it for its end.
   const std::int64_t ultima_visitata = static_cast<std::int64_t>(s.percorso.size()) - 3;
   for (std::int64_t i = 1; i <= ultima_visitata; ++i) {
     switch (s.cella_in(i).tipo_cella) {
       case tipo_oggetto::avviso_rallentamento:
-        abbatti_prima_dei_segnali(s, i);
+        abbatti_prima_dei_segnali(s, stati, i);
         break;
       case tipo_oggetto::inizio_rallentamento:
-        completa_rallentamento(s, i);
+        completa_rallentamento(s, stati, i);
         break;
       default:
         break;

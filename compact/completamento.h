@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "store/registro_stati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -13,6 +14,6 @@ namespace compattatore {
 std::int32_t minimo(std::int32_t x, std::int32_t y);
 
 // Records statuses 11, 12 and 13 and carries on; touches only cells 0 to M.
-void completa_abbattimenti(scenario& s);
+void completa_abbattimenti(scenario& s, registro_stati& stati);
 
 }  // namespace compattatore

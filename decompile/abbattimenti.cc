@@ -29,7 +29,9 @@ std::vector<cella> completate(const lavoro_decompilazione& l,
                               const std::set<std::int64_t>& aggiunti) {
   scenario s;
   s.percorso = prima_del_completamento(l, aggiunti);
-  completa_abbattimenti(s);
+  // Only the cells matter here: the statuses come back when the scripts compile.
+  registro_stati scartati;
+  completa_abbattimenti(s, scartati);
   return std::move(s.percorso);
 }
 

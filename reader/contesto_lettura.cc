@@ -6,11 +6,13 @@
 
 namespace compattatore {
 
-contesto_lettura::contesto_lettura(scenario& store, std::string nome, std::string contenuto)
-    : s(store), nome_file(std::move(nome)), campi(std::move(contenuto)) {}
+contesto_lettura::contesto_lettura(scenario& store, registro_stati& registro, std::string nome,
+                                   std::string contenuto)
+    : s(store), stati(registro), nome_file(std::move(nome)), campi(std::move(contenuto)) {}
 
-contesto_lettura::contesto_lettura(scenario& store, std::string nome, testo_prestato contenuto)
-    : s(store), nome_file(std::move(nome)), campi(contenuto) {}
+contesto_lettura::contesto_lettura(scenario& store, registro_stati& registro, std::string nome,
+                                   testo_prestato contenuto)
+    : s(store), stati(registro), nome_file(std::move(nome)), campi(contenuto) {}
 
 const std::string& contesto_lettura::leggi_parola() {
   s.riga = campi.leggi_testo();
@@ -38,9 +40,9 @@ esito_riga contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_n
 }
 
 void contesto_lettura::annota_luogo(std::string dettaglio) {
-  s.luogo_errore() = {nome_file, campo_in_causa.riga, campo_in_causa.colonna,
-                      campi.testo_riga(campo_in_causa.riga, larghezza_mostrata + 1),
-                      std::move(dettaglio)};
+  stati.luogo_ultimo() = {nome_file, campo_in_causa.riga, campo_in_causa.colonna,
+                          campi.testo_riga(campo_in_causa.riga, larghezza_mostrata + 1),
+                          std::move(dettaglio)};
 }
 
 namespace {
@@ -64,15 +66,12 @@ seguito contesto_lettura::registra(const rifiuto& r) {
     // The status an earlier row left stays told at that row; this row, where
     // it stops the reading, gets a record of its own with the same status
     // and this row's position, as codice_errore and posizione_errore now hold.
-    const stato_registrato prima = *s.ultimo_stato();
-    s.registra_stato(prima.codice, *r.posizione);
+    const stato_registrato prima = *stati.ultimo();
+    stati.registra(s, prima.codice, *r.posizione);
     annota_luogo(lettura_fermata(prima, nome_file));
     return seguito::fine_lettura;
   }
-  if (r.posizione)
-    s.registra_stato(r.codice, *r.posizione);
-  else
-    s.registra_stato(r.codice);
+  stati.registra(s, r.codice, r.posizione);
   annota_luogo(r.dettaglio);
   return r.codice == stato_fuori_percorso ? seguito::fine_ciclo : seguito::fine_lettura;
 }

@@ -11,6 +11,7 @@
 #include "reader/lettore_campi.h"
 #include "reader/valori_riga.h"
 #include "store/collocazione.h"
+#include "store/registro_stati.h"
 #include "store/scenario.h"
 #include "store/stato.h"
 
@@ -47,10 +48,13 @@ struct valore_stretto {
 };
 
 struct contesto_lettura {
-  contesto_lettura(scenario& store, std::string nome_file, std::string contenuto);
-  contesto_lettura(scenario& store, std::string nome_file, testo_prestato contenuto);
+  contesto_lettura(scenario& store, registro_stati& registro, std::string nome_file,
+                   std::string contenuto);
+  contesto_lettura(scenario& store, registro_stati& registro, std::string nome_file,
+                   testo_prestato contenuto);
 
   scenario& s;
+  registro_stati& stati;  // every status of the compaction, with its row
   std::string nome_file;
   lettore_campi campi;
   luogo_campo luogo_riga;  // keyword field of the row being handled
@@ -75,6 +79,8 @@ struct contesto_lettura {
   std::int32_t indice_aderenza = 0;
   valore_stretto aderenza_precedente;
   std::int32_t contatore_stazioni = 1;
+  // Station rows accepted so far, in item rows 1 upward.
+  std::int32_t stazioni_accettate() const { return contatore_stazioni - 1; }
 
   // The columns of the row in hand, as its kind's table reads them.
   valori_riga valori;

@@ -17,6 +17,7 @@ namespace {
 // The reader's two scripts and the one being read.
 struct lettura {
   scenario& s;
+  registro_stati& stati;
   const copione& linea;
   const copione& treno;
   std::optional<contesto_lettura> aperto;
@@ -28,15 +29,15 @@ struct lettura {
 
   contesto_lettura& apri(const copione& c) {
     // The script stays with its caller for the whole reading.
-    aperto.emplace(s, c.nome, testo_prestato{*c.testo});
+    aperto.emplace(s, stati, c.nome, testo_prestato{*c.testo});
     return *aperto;
   }
 
   // Records a status that belongs to the line script as a whole rather
   // than to one of its rows.
   void ferma_linea(int codice, const std::string& dettaglio = "") {
-    s.registra_stato(codice);
-    s.luogo_errore() = {linea.nome, 0, 0, "", dettaglio};
+    stati.registra(s, codice);
+    stati.luogo_ultimo() = {linea.nome, 0, 0, "", dettaglio};
   }
 };
 
@@ -157,8 +158,8 @@ void controlla_progressive(lettura& l) {
   for (int n = 0; n < 3; ++n) {
     const voce& v = l.s.voci[static_cast<std::size_t>(voce_progressiva_tre + n)];
     if (v.valore_a % metri_per_cella != 0 || v.valore_b % metri_per_cella != 0) {
-      l.s.registra_stato(stato_progressiva_non_multipla);
-      l.s.luogo_errore() = l.luoghi_progressive[static_cast<std::size_t>(n)];
+      l.stati.registra(l.s, stato_progressiva_non_multipla);
+      l.stati.luogo_ultimo() = l.luoghi_progressive[static_cast<std::size_t>(n)];
       return;
     }
   }
@@ -195,16 +196,16 @@ bool con_uscita_errore(lettura& l, Parte parte) {
     scenario& s = l.s;
     // The error exit leaves the general section too: its route is sized.
     if (l.in_sezione_generale) lascia_sezione_generale(l);
-    s.registra_stato(stato_errore_lettura);
+    l.stati.registra(s, stato_errore_lettura);
     if (l.aperto) {
       // A field that could not be read is shown itself; any other failure
       // by the row it stopped.
       l.aperto->campo_in_causa = guasto.campo().value_or(l.aperto->luogo_riga);
       l.aperto->annota_luogo();
     } else if (l.in_lettura) {
-      s.luogo_errore().file = l.in_lettura->nome;
+      l.stati.luogo_ultimo().file = l.in_lettura->nome;
     }
-    s.luogo_errore().dettaglio = guasto.what();
+    l.stati.luogo_ultimo().dettaglio = guasto.what();
     return false;
   }
 }
@@ -213,8 +214,8 @@ const copione nessun_copione{};
 
 }  // namespace
 
-esito_linea memorizza_linea(scenario& s, const copione& linea) {
-  lettura l{s, linea, nessun_copione, std::nullopt, nullptr, {}};
+esito_linea memorizza_linea(scenario& s, registro_stati& stati, const copione& linea) {
+  lettura l{s, stati, linea, nessun_copione, std::nullopt, nullptr, {}};
   s.voci[voce_linea].testo = s.nome_linea;
   s.voci[voce_treno].testo = s.numero_treno;
   bool continua = false;
@@ -223,17 +224,25 @@ esito_linea memorizza_linea(scenario& s, const copione& linea) {
   return {{false}, dopo_linea{l.aperto->voce_cartello, l.luoghi_progressive}};
 }
 
-esito_lettura memorizza_treno(scenario& s, const copione& treno, const dopo_linea& dopo) {
-  lettura l{
-      s, nessun_copione, treno, std::nullopt, nullptr, dopo.luoghi_progressive, dopo.voce_cartello};
+esito_lettura memorizza_treno(scenario& s, registro_stati& stati, const copione& treno,
+                              const dopo_linea& dopo) {
+  lettura l{s,
+            stati,
+            nessun_copione,
+            treno,
+            std::nullopt,
+            nullptr,
+            dopo.luoghi_progressive,
+            dopo.voce_cartello};
   con_uscita_errore(l, [&] { leggi_treno(l); });
-  return {true};
+  return {true, l.aperto ? l.aperto->stazioni_accettate() : 0};
 }
 
-esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno) {
-  const esito_linea letta = memorizza_linea(s, linea);
+esito_lettura memorizza_dati(scenario& s, registro_stati& stati, const copione& linea,
+                             const copione& treno) {
+  const esito_linea letta = memorizza_linea(s, stati, linea);
   if (!letta.dopo) return letta.esito;
-  return memorizza_treno(s, treno, *letta.dopo);
+  return memorizza_treno(s, stati, treno, *letta.dopo);
 }
 
 }  // namespace compattatore

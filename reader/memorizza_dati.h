@@ -1,14 +1,15 @@
 #pragma once
 // The script reader: reads the line script, then the train script, into the
-// store. Refused rows are recorded in codice_errore / posizione_errore (and
-// stati_registrati), never thrown. It touches no file: the run hands it the
-// scripts' texts and deletes the scripts afterwards as the outcome says.
+// store. Refused rows are recorded in codice_errore / posizione_errore, and
+// with their rows in the compaction's registro_stati; never thrown. It touches no file: the run
+// hands it the scripts' texts and deletes the scripts afterwards as the outcome says.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "store/registro_stati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -27,9 +28,12 @@ struct esito_lettura {
   // False when the reader stopped in the line script and never opened the
   // train script: the train script then stays where it is.
   bool treno_aperto = false;
+  // Station rows accepted, in item rows 1 upward.
+  std::int32_t stazioni = 0;
 };
 
-esito_lettura memorizza_dati(scenario& s, const copione& linea, const copione& treno);
+esito_lettura memorizza_dati(scenario& s, registro_stati& stati, const copione& linea,
+                             const copione& treno);
 
 // The same reading in its two parts, so that the store after a line script
 // can be kept and the train scripts read over it again and again: what the
@@ -43,8 +47,9 @@ struct esito_linea {
   // Set when the reader goes on to the train script.
   std::optional<dopo_linea> dopo;
 };
-esito_linea memorizza_linea(scenario& s, const copione& linea);
+esito_linea memorizza_linea(scenario& s, registro_stati& stati, const copione& linea);
 // Reads the train script into a store that holds what memorizza_linea left.
-esito_lettura memorizza_treno(scenario& s, const copione& treno, const dopo_linea& dopo);
+esito_lettura memorizza_treno(scenario& s, registro_stati& stati, const copione& treno,
+                              const dopo_linea& dopo);
 
 }  // namespace compattatore

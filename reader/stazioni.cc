@@ -133,7 +133,6 @@ esito_riga riga_stazione(contesto_lettura& c) {
   if (!riga_libera) return c.rifiuta(stato_stazioni_troppe);
 
   segna_fermata(s, v, k);
-  s.numero_stazioni = k;
   c.contatore_stazioni = k + 1;
   if (c.contatore_stazioni >= c.voce_cartello) return c.rifiuta(stato_stazioni_troppe);
   return std::nullopt;

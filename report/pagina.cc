@@ -111,7 +111,7 @@ struct stazione_pagina {
 
 class disegno {
  public:
-  explicit disegno(const scenario& s) : s_(s) {
+  disegno(const scenario& s, std::int32_t stazioni) : s_(s) {
     estensione_ = metro_cella(s.percorso.size());
     larghezza_ = std::max(larghezza_minima, estensione_ / 1000.0 * pixel_per_km);
     // The stretch values (speed, adhesion, gradient) end three cells before
@@ -122,7 +122,7 @@ class disegno {
       passo_km_ = passo;
       if (passo * 1000 * scala() >= 60) break;
     }
-    for (int k = voce_prima_stazione; k <= s.numero_stazioni && k < voce_primo_cartello; ++k)
+    for (int k = voce_prima_stazione; k <= stazioni && k < voce_primo_cartello; ++k)
       stazioni_.push_back({k, &s.voci[static_cast<std::size_t>(k)]});
   }
 
@@ -669,7 +669,8 @@ table.timetable { border-collapse: collapse; background: #fff; font-size: 13px; 
 
 }  // namespace
 
-std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche, bool con_errori) {
+std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
+                            const std::string& diagnostiche, bool con_errori) {
   const std::string nome =
       testo_pagina(s.voci[voce_linea].testo.empty() ? s.nome_linea : s.voci[voce_linea].testo);
   const std::string treno =
@@ -680,7 +681,7 @@ std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche, 
                   "</h1>\n";
   std::optional<disegno> d;
   if (s.percorso_dimensionato()) {
-    d.emplace(s);
+    d.emplace(s, stazioni);
     const voce& totali = s.voci[voce_totali];
     const voce& intestazione = s.voci[voce_treno];
     t +=

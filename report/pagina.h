@@ -9,16 +9,18 @@
 // markers (stations, signals, boards, slowdowns, abatements) are never
 // thinned.
 
+#include <cstdint>
 #include <string>
 
 #include "store/scenario.h"
 
 namespace compattatore {
 
-// `diagnostiche` is shown at the top when not empty (the text of `check`);
-// `con_errori` tells whether it holds errors or only warnings. The store's
-// texts are Windows-1252; the page is UTF-8.
-std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche,
-                            bool con_errori = true);
+// `stazioni` is the number of station rows the reader accepted, in item rows
+// 1 upward. `diagnostiche` is shown at the top when not empty (the text of
+// `check`); `con_errori` tells whether it holds errors or only warnings. The
+// store's texts are Windows-1252; the page is UTF-8.
+std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
+                            const std::string& diagnostiche, bool con_errori = true);
 
 }  // namespace compattatore

@@ -10,7 +10,6 @@
 
 #include "store/cella.h"
 #include "store/profilo.h"
-#include "store/stato_registrato.h"
 #include "store/voce.h"
 
 namespace compattatore {
@@ -41,7 +40,6 @@ struct scenario_senza_profilo {
   std::array<std::int32_t, massimo_montagne + 1> inizio_montagna{};
   std::array<std::int32_t, massimo_montagne + 1> fine_montagna{};
   std::int32_t numero_montagne = 0;
-  std::int32_t numero_stazioni = 0;  // station rows accepted, in item rows 1 upward
 
   std::int32_t fine_profilo = 0;
   std::int32_t fine_percorso = 0;
@@ -50,9 +48,6 @@ struct scenario_senza_profilo {
   std::string riga;
   std::int32_t codice_errore = 0;
   std::int32_t posizione_errore = 0;
-
-  // Every status recorded since the last compaction started, oldest first.
-  std::vector<stato_registrato> stati_registrati;
 
   bool percorso_dimensionato() const { return !percorso.empty(); }
   bool cella_esiste(std::int64_t indice) const {
@@ -68,25 +63,6 @@ struct scenario_senza_profilo {
 
   // Every row back to zeros and empty text.
   void azzera_voci();
-
-  // Records a status; the position only where the setter has one.
-  void registra_stato(int codice);
-  void registra_stato(int codice, std::int32_t posizione);
-  // Gives the status recorded last a position of its own.
-  void registra_posizione(std::int32_t posizione);
-  // The place of the status recorded last. Requires one.
-  luogo_stato& luogo_errore() { return stati_registrati.back().luogo; }
-  // The status recorded last, or nothing: what codice_errore and
-  // posizione_errore hold, with its place.
-  const stato_registrato* ultimo_stato() const {
-    return stati_registrati.empty() ? nullptr : &stati_registrati.back();
-  }
-  // No status any more, as before a compaction.
-  void azzera_stati() {
-    codice_errore = 0;
-    posizione_errore = 0;
-    stati_registrati.clear();
-  }
 };
 
 struct scenario : scenario_senza_profilo {

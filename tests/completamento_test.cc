@@ -17,6 +17,13 @@
 namespace compattatore {
 namespace {
 
+// The pass over `s`, with the statuses it recorded.
+registro_stati completa(scenario& s) {
+  registro_stati stati;
+  completa_abbattimenti(s, stati);
+  return stati;
+}
+
 std::string dump(const scenario& s, std::int64_t da, std::int64_t a) {
   return descrivi_celle(s, da, std::min(a, static_cast<std::int64_t>(s.percorso.size()) - 1));
 }
@@ -71,7 +78,7 @@ TEST(Completamento, SlowdownWorkedExample) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 50, c.velocita);
     metti(s, 55, tipo_oggetto::segnale);
-    completa_abbattimenti(s);
+    completa(s);
     EXPECT_EQ(dump(s), c.atteso) << "speed " << c.velocita;
     EXPECT_EQ(s.codice_errore, 0) << "speed " << c.velocita;
   }
@@ -92,7 +99,7 @@ TEST(Completamento, GuardsNeedRoomBeforeTheStart) {
   for (const caso& c : casi) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, c.inizio, c.inizio + 2, 110);
-    completa_abbattimenti(s);
+    completa(s);
     EXPECT_EQ(dump(s, 0, c.inizio - 1), c.atteso) << "start " << c.inizio;
     EXPECT_EQ(s.codice_errore, 0);
   }
@@ -123,9 +130,10 @@ TEST(Completamento, GuardTakesTheNearestFreeCellAndNeverMerges) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 32, 110);
     for (auto i : c.occupate) metti(s, i, tipo_oggetto::fermata);
-    completa_abbattimenti(s);
+    const registro_stati stati = completa(s);
     EXPECT_EQ(dump(s, 9, 29), c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
+    EXPECT_EQ(stati.ultimo() ? stati.ultimo()->codice : 0, c.stato) << c.nome;
     if (c.stato != 0) {
       EXPECT_EQ(s.posizione_errore, 1500) << c.nome;
     }
@@ -135,7 +143,7 @@ TEST(Completamento, GuardTakesTheNearestFreeCellAndNeverMerges) {
   scenario s = percorso_vuoto(100);
   rallentamento(s, 30, 32, 110);
   metti(s, 25, tipo_oggetto::abbattimento, 240);
-  completa_abbattimenti(s);
+  completa(s);
   EXPECT_EQ(dump(s, 20, 29), "24:t12,180,0,0,0 25:t12,240,0,0,0");
 }
 
@@ -144,7 +152,7 @@ TEST(Completamento, PointOnAMountainCellKeepsTheStretch) {
   rallentamento(s, 30, 32, 110);
   cella& montagna = s.cella_in(25);
   montagna = {tipo_oggetto::segno_montagna, 0, 7, 8, 9, 1, 62, 2, 24, 105, 3};
-  completa_abbattimenti(s);
+  completa(s);
   const cella& c = s.cella_in(25);
   EXPECT_EQ(c.tipo_cella, tipo_oggetto::abbattimento);
   EXPECT_EQ(c.valore1, 180);
@@ -178,13 +186,14 @@ TEST(Completamento, InnerPointsMoveByOneCellAndKeepTheirSpacing) {
     scenario s = percorso_vuoto(100);
     rallentamento(s, 30, 60, 60);
     for (auto i : c.occupate) metti(s, i, tipo_oggetto::fermata);
-    completa_abbattimenti(s);
+    const registro_stati stati = completa(s);
     std::string punti;
     for (std::int64_t i = 31; i < 60; ++i)
       if (s.cella_in(i).tipo_cella == tipo_oggetto::abbattimento)
         punti += (punti.empty() ? "" : " ") + dump(s, i, i);
     EXPECT_EQ(punti, c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
+    EXPECT_EQ(stati.ultimo() ? stati.ultimo()->codice : 0, c.stato) << c.nome;
     EXPECT_EQ(s.posizione_errore, c.posizione) << c.nome;
   }
 }
@@ -194,7 +203,7 @@ TEST(Completamento, FailedInnerPointStillGetsThePointAfterTheSlowdown) {
   rallentamento(s, 30, 50, 60);
   metti(s, 55, tipo_oggetto::segnale);
   for (std::int64_t i : {37, 38, 39}) metti(s, i, tipo_oggetto::fermata);
-  completa_abbattimenti(s);
+  completa(s);
   EXPECT_EQ(
       dump(s, 31, 60),
       "37:t10,0,0,0,0 38:t10,0,0,0,0 39:t10,0,0,0,0 50:t2,60,0,0,0 54:t12,180,0,0,0 55:t1,0,0,0,0");
@@ -234,9 +243,10 @@ TEST(Completamento, PointAfterTheSlowdownLooksTwelveCellsAhead) {
     rallentamento(s, 30, 50, 60);
     metti(s, c.segnale_in, tipo_oggetto::segnale);
     for (auto i : c.occupate) metti(s, i, tipo_oggetto::fermata);
-    completa_abbattimenti(s);
+    const registro_stati stati = completa(s);
     EXPECT_EQ(dump(s, 49, 70), c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
+    EXPECT_EQ(stati.ultimo() ? stati.ultimo()->codice : 0, c.stato) << c.nome;
     if (c.stato != 0) {
       EXPECT_EQ(s.posizione_errore, 2500) << c.nome;
     }
@@ -250,7 +260,7 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
   scenario s = percorso_vuoto(97);
   metti(s, 80, tipo_oggetto::inizio_rallentamento, 60);
   metti(s, 97, tipo_oggetto::segnale);
-  completa_abbattimenti(s);
+  completa(s);
   EXPECT_EQ(dump(s, 81, 97), "88:t12,180,0,0,0 96:t12,180,0,0,0 97:t1,0,0,0,0");
   EXPECT_EQ(s.codice_errore, 0);
 
@@ -259,7 +269,7 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
   scenario fine = percorso_vuoto(96);
   metti(fine, 80, tipo_oggetto::inizio_rallentamento, 60);
   for (std::int64_t i : {95, 96}) metti(fine, i, tipo_oggetto::fermata);
-  completa_abbattimenti(fine);
+  completa(fine);
   EXPECT_EQ(dump(fine, 81, 96), "88:t12,180,0,0,0 95:t10,0,0,0,0 96:t10,0,0,0,0");
   EXPECT_EQ(fine.codice_errore, 13);
   EXPECT_EQ(fine.posizione_errore, 96 * 50);
@@ -268,12 +278,12 @@ TEST(Completamento, SlowdownWithoutEndStopsAtTheLastCell) {
 TEST(Completamento, LastTwoCellsAreNotVisited) {
   scenario s = percorso_vuoto(40);
   metti(s, 39, tipo_oggetto::inizio_rallentamento, 60);
-  completa_abbattimenti(s);
+  completa(s);
   EXPECT_EQ(dump(s), "39:t3,60,0,0,0") << "a start in cell M - 1 gets no guards";
 
   scenario t = percorso_vuoto(40);
   metti(t, 38, tipo_oggetto::inizio_rallentamento, 60);
-  completa_abbattimenti(t);
+  completa(t);
   EXPECT_EQ(dump(t), "20:t12,180,0,0,0 27:t12,180,0,0,0 33:t12,180,0,0,0 38:t3,60,0,0,0");
 }
 
@@ -293,7 +303,7 @@ TEST(Completamento, SignalsBeforeAWarningDownToCellThree) {
     scenario s = percorso_vuoto(100);
     metti(s, c.cartello_avviso, tipo_oggetto::avviso_rallentamento);
     metti(s, c.segnale_in, tipo_oggetto::segnale);
-    completa_abbattimenti(s);
+    completa(s);
     EXPECT_EQ(dump(s), c.atteso) << "warning " << c.cartello_avviso << ", signal " << c.segnale_in;
     EXPECT_EQ(s.codice_errore, 0);
   }
@@ -324,9 +334,10 @@ TEST(Completamento, SignalWithBothCellsTakenLowersAnAbatementThere) {
     metti(s, 25, tipo_oggetto::segnale);
     metti(s, 24, c.tipo24, c.valore24);
     metti(s, 23, c.tipo23, c.valore23);
-    completa_abbattimenti(s);
+    const registro_stati stati = completa(s);
     EXPECT_EQ(dump(s, 23, 24), c.atteso) << c.nome;
     EXPECT_EQ(s.codice_errore, c.stato) << c.nome;
+    EXPECT_EQ(stati.ultimo() ? stati.ultimo()->codice : 0, c.stato) << c.nome;
     if (c.stato != 0) {
       EXPECT_EQ(s.posizione_errore, 25 * 50) << c.nome;
     }
@@ -338,7 +349,7 @@ TEST(Completamento, OverlappingWarningsTreatTheSameSignalTwice) {
   metti(s, 30, tipo_oggetto::avviso_rallentamento);
   metti(s, 35, tipo_oggetto::avviso_rallentamento);
   metti(s, 20, tipo_oggetto::segnale);
-  completa_abbattimenti(s);
+  completa(s);
   EXPECT_EQ(dump(s, 15, 20), "18:t12,180,0,0,0 19:t12,180,0,0,0 20:t1,0,0,0,0");
 
   // With the second cell taken the first point is lowered, and stays 180.
@@ -347,7 +358,7 @@ TEST(Completamento, OverlappingWarningsTreatTheSameSignalTwice) {
   metti(t, 35, tipo_oggetto::avviso_rallentamento);
   metti(t, 20, tipo_oggetto::segnale);
   metti(t, 18, tipo_oggetto::fermata);
-  completa_abbattimenti(t);
+  completa(t);
   EXPECT_EQ(dump(t, 15, 20), "18:t10,0,0,0,0 19:t12,180,0,0,0 20:t1,0,0,0,0");
   EXPECT_EQ(t.codice_errore, 0);
 }
@@ -356,12 +367,13 @@ TEST(Completamento, WarningAndSlowdownTogetherAndStatusOverwrite) {
   // A warning 24 cells before the start, a signal between them, and a status
   // left by the reader that the pass replaces with its own.
   scenario s = percorso_vuoto(100);
-  s.registra_stato(stato_fuori_percorso, 99);
+  registro_stati registro;
+  registro.registra(s, stato_fuori_percorso, 99);
   metti(s, 16, tipo_oggetto::avviso_rallentamento, 30);
   metti(s, 10, tipo_oggetto::segnale);
   for (std::int64_t i : {8, 9}) metti(s, i, tipo_oggetto::fermata);
   rallentamento(s, 40, 44, 30);
-  completa_abbattimenti(s);
+  completa(s);
   EXPECT_EQ(dump(s),
             "8:t10,0,0,0,0 9:t10,0,0,0,0 10:t1,0,0,0,0 16:t4,30,0,0,0 22:t12,180,0,0,0 "
             "29:t12,180,0,0,0 35:t12,180,0,0,0 40:t3,30,0,0,0 44:t2,30,0,0,0");
@@ -371,10 +383,10 @@ TEST(Completamento, WarningAndSlowdownTogetherAndStatusOverwrite) {
 
 TEST(Completamento, EmptyOrTinyRouteIsLeftAlone) {
   scenario vuoto;
-  EXPECT_NO_THROW(completa_abbattimenti(vuoto));
+  EXPECT_NO_THROW(completa(vuoto));
   scenario corto = percorso_vuoto(2);
   metti(corto, 1, tipo_oggetto::inizio_rallentamento, 10);
-  completa_abbattimenti(corto);
+  completa(corto);
   EXPECT_EQ(dump(corto), "1:t3,10,0,0,0");
 }
 

@@ -29,7 +29,7 @@ std::optional<file_scenario> compila(const scenario_casuale& c, std::int32_t j,
   s.numero_treno = "7";
   const esito_compattazione e =
       compatta(s, j, {"Linea_linea.txt", c.linea, ""}, {"Linea_7-.txt", c.treno, ""});
-  for (const stato_registrato& st : s.stati_registrati)
+  for (const stato_registrato& st : e.stati.stati())
     if (st.codice < 11 || st.codice > 13)
       perche += "status " + std::to_string(st.codice) + " at line " +
                 std::to_string(st.luogo.riga) + " of " + st.luogo.file + "; ";

@@ -35,7 +35,7 @@ file_scenario compila(const std::string& linea, const std::string& treno, std::i
   s.numero_treno = treno_incorporato;
   const esito_compattazione e = compatta(s, j, {"l.txt", linea, ""}, {"t.txt", treno, ""});
   EXPECT_TRUE(e.dati_pronti);
-  if (stati) *stati = s.stati_registrati.size();
+  if (stati) *stati = e.stati.stati().size();
   file_scenario f{linea_incorporata, treno_incorporato};
   if (j) f.di(tipo_file_dati::tracciato) = codifica_tracciato(s);
   f.di(tipo_file_dati::voci) = codifica_voci(s);

@@ -102,13 +102,14 @@ TEST(ElementiLinea, BoardStatuses) {
 }
 
 TEST(ElementiLinea, BoardStatusIsRecordedOnceWithItsRow) {
-  scenario s = leggi_copioni(copione_linea("indicatori_vmax, 500, 1, , , , , , ,\r\n"
-                                           "indicatori_vmax, 510, 2, , , , , , ,\r\n"),
-                             copione_treno())
-                   .s;
-  ASSERT_EQ(s.stati_registrati.size(), 1u);
-  EXPECT_EQ(s.stati_registrati[0].luogo.riga, 5);
-  EXPECT_EQ(s.stati_registrati[0].posizione, 510);
+  const lettura_prova letta =
+      leggi_copioni(copione_linea("indicatori_vmax, 500, 1, , , , , , ,\r\n"
+                                  "indicatori_vmax, 510, 2, , , , , , ,\r\n"),
+                    copione_treno());
+  const std::vector<stato_registrato>& stati = letta.stati.stati();
+  ASSERT_EQ(stati.size(), 1u);
+  EXPECT_EQ(stati[0].luogo.riga, 5);
+  EXPECT_EQ(stati[0].posizione, 510);
 }
 
 TEST(ElementiLinea, BoardValueThatDoesNotFitLeavesTheFieldsBeforeIt) {

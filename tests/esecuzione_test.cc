@@ -162,20 +162,24 @@ TEST(Esecuzione, EndOfRunReportsTheLastStatus) {
   scenario s;
   s.nome_linea = "L";
   s.numero_treno = "9";
-  EXPECT_EQ(concludi_corsa(s, true, piattaforma), 0);
+  esito_compattazione scritti;
+  scritti.dati_pronti = true;
+  EXPECT_EQ(concludi_corsa(s, scritti, piattaforma), 0);
   EXPECT_TRUE(piattaforma.rapporti.empty());
 
-  s.registra_stato(15, 98901);
-  s.registra_stato(2);
-  EXPECT_EQ(concludi_corsa(s, true, piattaforma), 1);
-  s.registra_stato(25);
-  s.luogo_errore().dettaglio = "the train script is missing";
-  EXPECT_EQ(concludi_corsa(s, false, piattaforma), 1);
+  scritti.stati.registra(s, 15, 98901);
+  scritti.stati.registra(s, 2);
+  EXPECT_EQ(concludi_corsa(s, scritti, piattaforma), 1);
+  esito_compattazione non_scritti = scritti;
+  non_scritti.dati_pronti = false;
+  non_scritti.stati.registra(s, 25);
+  non_scritti.stati.luogo_ultimo().dettaglio = "the train script is missing";
+  EXPECT_EQ(concludi_corsa(s, non_scritti, piattaforma), 1);
   scenario vuoto;
-  EXPECT_EQ(concludi_corsa(vuoto, false, piattaforma), 1);
-  s.registra_stato(22, 5500);
-  s.luogo_errore() = {"L_9-.txt", 4, 1, "stazione, 5500, 12, 300", ""};
-  EXPECT_EQ(concludi_corsa(s, true, piattaforma), 1);
+  EXPECT_EQ(concludi_corsa(vuoto, esito_compattazione{}, piattaforma), 1);
+  scritti.stati.registra(s, 22, 5500);
+  scritti.stati.luogo_ultimo() = {"L_9-.txt", 4, 1, "stazione, 5500, 12, 300", ""};
+  EXPECT_EQ(concludi_corsa(s, scritti, piattaforma), 1);
   EXPECT_EQ(piattaforma.rapporti,
             (std::vector<std::string>{
                 "L_9-.txt: error: a kilometric reference's position or chainage is not a "

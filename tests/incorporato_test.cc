@@ -35,7 +35,7 @@ esito_compattazione Incorporato::esito_;
 
 TEST_F(Incorporato, ReadWithoutStatusAndBothScriptsUsed) {
   EXPECT_EQ(s_->codice_errore, 0);
-  EXPECT_TRUE(s_->stati_registrati.empty());
+  EXPECT_TRUE(esito_.stati.vuoto());
   EXPECT_TRUE(esito_.dati_pronti);
   EXPECT_TRUE(esito_.treno_aperto);
 }
@@ -128,7 +128,7 @@ TEST_F(Incorporato, NoObjectReplacedAnother) {
   for (const cella& cl : s_->percorso) ++conta[cl.tipo_cella];
   // 48 signals, 17 stop points (stations below type 25), 18 boards and the
   // 18 markers of the two mountains with markers; nothing else.
-  EXPECT_EQ(s_->numero_stazioni, 30);
+  EXPECT_EQ(esito_.stazioni, 30);
   EXPECT_EQ(conta[tipo_oggetto::segnale], 48);
   EXPECT_EQ(conta[tipo_oggetto::fermata], 17);
   EXPECT_EQ(conta[tipo_oggetto::indicatore_velocita], 18);

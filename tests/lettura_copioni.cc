@@ -30,7 +30,7 @@ lettura_prova leggi_copioni(const std::optional<std::string>& linea,
   s.numero_treno = "7";
   s.con_profilo = con_profilo;
   const esito_lettura letto =
-      memorizza_dati(s, {"Linea_linea.txt", linea, ""}, {"Linea_7-.txt", treno, ""});
+      memorizza_dati(s, esito.stati, {"Linea_linea.txt", linea, ""}, {"Linea_7-.txt", treno, ""});
   // The run deletes the line script always, the train script once the
   // reader has opened it.
   if (treno && !letto.treno_aperto) esito.file_rimasti = "Linea_7-.txt";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/registro_stati.h"
 #include "store/scenario.h"
 #include "tests/celle.h"
 
@@ -24,6 +25,7 @@ std::string copione_treno(const std::string& righe_treno = "");
 
 struct lettura_prova {
   scenario s;
+  registro_stati stati;
   std::string file_rimasti;  // the scripts a run would leave in its folder
 };
 

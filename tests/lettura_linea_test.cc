@@ -166,8 +166,8 @@ TEST(LetturaLinea, KilometricReferencesOffTheGridAreRefusedAtTheEnd) {
   lettura_prova esito = leggi_copioni(copione_linea("", 92000, generale), copione_treno());
   EXPECT_EQ(esito.s.codice_errore, 2);
   EXPECT_EQ(esito.file_rimasti, "");
-  EXPECT_EQ(esito.s.luogo_errore().riga, 3);
-  EXPECT_EQ(esito.s.luogo_errore().file, "Linea_linea.txt");
+  EXPECT_EQ(esito.stati.luogo_ultimo().riga, 3);
+  EXPECT_EQ(esito.stati.luogo_ultimo().file, "Linea_linea.txt");
   // A chainage ending in 50 stays on the grid once raised by 100.
   generale = "progressiva chilometrica due, 30000, 1050, 1\r\n";
   EXPECT_EQ(leggi_copioni(copione_linea("", 92000, generale), copione_treno()).s.codice_errore, 0);

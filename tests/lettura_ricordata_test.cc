@@ -31,7 +31,8 @@ void uguali(const esito_verifica& intera, const esito_verifica& ricordata) {
   EXPECT_EQ(in_breve(intera), in_breve(ricordata));
   EXPECT_EQ(codifica_voci(intera.finale), codifica_voci(ricordata.finale));
   EXPECT_EQ(codifica_percorso(intera.finale), codifica_percorso(ricordata.finale));
-  EXPECT_EQ(intera.finale.stati_registrati.size(), ricordata.finale.stati_registrati.size());
+  EXPECT_EQ(intera.esito_finale.stati.stati().size(), ricordata.esito_finale.stati.stati().size());
+  EXPECT_EQ(intera.esito_finale.stazioni, ricordata.esito_finale.stazioni);
 }
 
 TEST(LetturaRicordata, GivesWhatAWholeReadingGivesOnEveryFixture) {

@@ -126,10 +126,10 @@ TEST(LetturaTreno, ErrorExit) {
     lettura_prova esito = leggi_copioni(copione_linea(), c.treno);
     EXPECT_EQ(esito.s.codice_errore, 25) << c.nome;
     EXPECT_EQ(esito.file_rimasti, "") << c.nome;
-    EXPECT_EQ(esito.s.luogo_errore().file, "Linea_7-.txt") << c.nome;
-    EXPECT_EQ(esito.s.luogo_errore().dettaglio, c.dettaglio) << c.nome;
-    EXPECT_EQ(esito.s.luogo_errore().riga, c.riga) << c.nome;
-    EXPECT_EQ(esito.s.luogo_errore().colonna, c.colonna) << c.nome;
+    EXPECT_EQ(esito.stati.luogo_ultimo().file, "Linea_7-.txt") << c.nome;
+    EXPECT_EQ(esito.stati.luogo_ultimo().dettaglio, c.dettaglio) << c.nome;
+    EXPECT_EQ(esito.stati.luogo_ultimo().riga, c.riga) << c.nome;
+    EXPECT_EQ(esito.stati.luogo_ultimo().colonna, c.colonna) << c.nome;
   }
 }
 

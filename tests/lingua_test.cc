@@ -88,12 +88,13 @@ riga_scritta esempio_di(const tipo_riga& t) {
 // A reading of one row of kind `tipo` on a route of 92000 m with a track plan.
 struct lettura_riga {
   scenario s;
+  registro_stati stati;
   std::optional<contesto_lettura> c;
 
   explicit lettura_riga(const riga_scritta& r) {
     s.con_profilo = 1;
     s.dimensiona(92000);
-    c.emplace(s, "t.txt", r.testo() + "\r\n[fine]\r\n");
+    c.emplace(s, stati, "t.txt", r.testo() + "\r\n[fine]\r\n");
     c->leggi_parola();
   }
 };

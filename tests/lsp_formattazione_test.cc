@@ -23,10 +23,9 @@ std::string compilato(const std::string& linea, const std::string& treno) {
   s.nome_linea = "Linea";
   s.numero_treno = "7";
   const esito_compattazione e = compatta(s, 1, {"l.txt", l.testo}, {"t.txt", t.testo});
-  std::string esito = std::to_string(e.dati_pronti) +
-                      std::to_string(e.fatale ? static_cast<int>(*e.fatale) : 0) + " " +
-                      std::to_string(s.codice_errore) + " " +
-                      std::to_string(s.stati_registrati.size()) + "\n";
+  std::string esito =
+      std::to_string(e.dati_pronti) + std::to_string(e.fatale ? static_cast<int>(*e.fatale) : 0) +
+      " " + std::to_string(s.codice_errore) + " " + std::to_string(e.stati.stati().size()) + "\n";
   if (!e.dati_pronti) return esito;
   return esito + codifica_tracciato(s) + codifica_voci(s) + codifica_percorso(s);
 }

@@ -136,7 +136,7 @@ TEST(SuggerimentiLsp, EverySnippetFilledInIsARowTheReaderTakes) {
         const lettura_prova letto = leggi_copioni(linea ? con_riga.testo() : copione_linea(),
                                                   linea ? copione_treno() : con_riga.testo());
         EXPECT_EQ(letto.s.codice_errore, 0);
-        EXPECT_TRUE(letto.s.stati_registrati.empty());
+        EXPECT_TRUE(letto.stati.vuoto());
         ++provati;
       }
     }

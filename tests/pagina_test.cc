@@ -35,12 +35,22 @@ std::size_t punti(const std::string& pagina, const std::string& classe) {
   return conta(d, "M") + conta(d, "L");
 }
 
-scenario compattato(const std::string& linea, const std::string& treno) {
-  scenario s;
-  s.nome_linea = "Linea";
-  s.numero_treno = "7";
-  compatta(s, 1, {"line.txt", linea}, {"train.txt", treno});
+// A compacted store with the number of station rows its reading accepted.
+struct compattato_prova : scenario {
+  std::int32_t stazioni = 0;
+};
+
+compattato_prova compattato(const std::string& linea, const std::string& treno,
+                            const std::string& nome = "Linea", const std::string& numero = "7") {
+  compattato_prova s;
+  s.nome_linea = nome;
+  s.numero_treno = numero;
+  s.stazioni = compatta(s, 1, {"line.txt", linea}, {"train.txt", treno}).stazioni;
   return s;
+}
+
+std::string pagina(const compattato_prova& s, const std::string& diagnostiche = "") {
+  return pagina_rapporto(s, s.stazioni, diagnostiche);
 }
 
 // The y of a panel's title: the panel begins 12 pixels above it.
@@ -107,23 +117,15 @@ std::set<std::string> segni_legenda(const std::string& pagina) {
   return segni;
 }
 
-scenario incorporato_con(const std::string& linea_in_piu, const std::string& treno_in_piu) {
+compattato_prova incorporato_con(const std::string& linea_in_piu, const std::string& treno_in_piu) {
   std::string linea = righe_linea().testo(), treno = righe_treno().testo();
   linea.insert(linea.rfind("[fine]"), linea_in_piu);
   treno.insert(treno.rfind("[fine]"), treno_in_piu);
-  scenario s;
-  s.nome_linea = nome_linea_incorporato;
-  s.numero_treno = numero_treno_incorporato;
-  compatta(s, 1, {"l.txt", linea}, {"t.txt", treno});
-  return s;
+  return compattato(linea, treno, nome_linea_incorporato, numero_treno_incorporato);
 }
 
 TEST(Pagina, BuiltInScenarioDrawsEveryStationAndSignal) {
-  scenario s;
-  s.nome_linea = nome_linea_incorporato;
-  s.numero_treno = numero_treno_incorporato;
-  compatta(s, 1, {"l.txt", righe_linea().testo()}, {"t.txt", righe_treno().testo()});
-  const std::string p = pagina_rapporto(s, "");
+  const std::string p = pagina(incorporato_con("", ""));
 
   EXPECT_EQ(conta(p, "<g class=\"station "), 30u);
   EXPECT_EQ(conta(p, "<g class=\"station stop\""), 18u);
@@ -156,7 +158,8 @@ TEST(Pagina, SlowdownsAbatementsBoardsAndDiagnostics) {
       "abbattimento, 41000, 0\r\n"
       "stazione, 3025, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, X\r\n");
   const esito_verifica v = verifica("Linea", "7", {"line.txt", linea}, {"train.txt", treno});
-  const std::string p = pagina_rapporto(v.finale, testo_verifica(v, "train.txt"));
+  const std::string p =
+      pagina_rapporto(v.finale, v.esito_finale.stazioni, testo_verifica(v, "train.txt"));
   // The fault is told before the drawing, which still shows what was read.
   const std::size_t diagnosi = p.find("class=\"diagnostics\"");
   ASSERT_NE(diagnosi, std::string::npos);
@@ -178,10 +181,10 @@ TEST(Pagina, SlowdownsAbatementsBoardsAndDiagnostics) {
 // limit of the line: the speed scale reaches them, and every abatement with
 // a value stands in the speed panel at its speed.
 TEST(Pagina, AbatementsStandInTheSpeedPanelAtTheirSpeed) {
-  const scenario s =
+  const compattato_prova s =
       incorporato_con("", "rallentamento, 20000, 30, 500, 1, 1, 0\r\nabbattimento, 45000, 90\r\n");
   ASSERT_EQ(s.codice_errore, 0);
-  const std::string p = pagina_rapporto(s, "");
+  const std::string p = pagina(s, "");
   const double cima = cima_pannello(p, "Speed"), fondo = cima_pannello(p, "Adhesion");
   ASSERT_GT(cima, 0);
   ASSERT_GT(fondo, cima);
@@ -203,11 +206,11 @@ TEST(Pagina, AbatementsStandInTheSpeedPanelAtTheirSpeed) {
 }
 
 TEST(Pagina, EveryMarkDrawnHasALegendEntry) {
-  const scenario s = incorporato_con("cartello indicatore, 30000, BIVIO\r\n",
-                                     "rallentamento, 20000, 30, 500, 1, 1, 0\r\n"
-                                     "abbattimento, 45000, 90\r\n");
+  const compattato_prova s = incorporato_con("cartello indicatore, 30000, BIVIO\r\n",
+                                             "rallentamento, 20000, 30, 500, 1, 1, 0\r\n"
+                                             "abbattimento, 45000, 90\r\n");
   ASSERT_EQ(s.codice_errore, 0);
-  const std::string p = pagina_rapporto(s, "");
+  const std::string p = pagina(s, "");
   const std::set<std::string> segni = segni_legenda(p);
   // Signs are drawn as small grey squares among the signals.
   EXPECT_EQ(conta(p, "<g class=\"sign\">"), 1u);
@@ -234,9 +237,10 @@ TEST(Pagina, BoardHoverTellsItsRowInKmH) {
   };
   std::string elementi;
   for (const auto& c : casi) elementi += std::string(c.riga) + "\r\n";
-  const scenario s = compattato(copione_linea(elementi), copione_treno("velocita, 0, 100\r\n"));
+  const compattato_prova s =
+      compattato(copione_linea(elementi), copione_treno("velocita, 0, 100\r\n"));
   ASSERT_EQ(s.codice_errore, 0);
-  const std::string p = pagina_rapporto(s, "");
+  const std::string p = pagina(s, "");
   EXPECT_EQ(conta(p, "<g class=\"board\">"), std::size(casi));
   for (const auto& c : casi)
     EXPECT_NE(p.find(std::string("<title>speed-indicator board ") + c.suggerimento + "</title>"),
@@ -246,12 +250,13 @@ TEST(Pagina, BoardHoverTellsItsRowInKmH) {
 
 // Gradients, curves and speed limits are told in their rows' terms.
 TEST(Pagina, StretchesHaveHoversInTheirRowsTerms) {
-  const scenario s = compattato(copione_linea("pendenza, 1000, -13\r\npendenza, 3000, 4\r\n"
-                                              "curvas3, 1000, 500\r\ncurvad5, 2000, 200\r\n"
-                                              "curva6, 2200, 50\r\n"),
-                                copione_treno("velocita, 0, 100\r\nvelocita, 1600, 85\r\n"));
+  const compattato_prova s =
+      compattato(copione_linea("pendenza, 1000, -13\r\npendenza, 3000, 4\r\n"
+                               "curvas3, 1000, 500\r\ncurvad5, 2000, 200\r\n"
+                               "curva6, 2200, 50\r\n"),
+                 copione_treno("velocita, 0, 100\r\nvelocita, 1600, 85\r\n"));
   ASSERT_EQ(s.codice_errore, 0);
-  const std::string p = pagina_rapporto(s, "");
+  const std::string p = pagina(s, "");
   for (const char* suggerimento : {
            "gradient 0 \u2030 from 0 to 1000 m",
            "gradient -13 \u2030 from 1000 to 3000 m",
@@ -286,9 +291,9 @@ TEST(Pagina, LongLineKeepsEveryMarkerAndThinsItsLines) {
     elementi += "pendenza, " + std::to_string(p) + ", " + std::to_string(p / 10000 % 7 - 3) +
                 "\r\ncurvas3, " + std::to_string(p) + ", 500\r\ncurvad3, " +
                 std::to_string(p + 3000) + ", 500\r\n";
-  const scenario s = compattato(copione_linea(elementi, 1000000), copione_treno(treno));
+  const compattato_prova s = compattato(copione_linea(elementi, 1000000), copione_treno(treno));
   ASSERT_EQ(s.codice_errore, 0);
-  const std::string p = pagina_rapporto(s, "");
+  const std::string p = pagina(s, "");
   EXPECT_EQ(conta(p, "<g class=\"station "), static_cast<std::size_t>(stazioni));
   EXPECT_EQ(conta(p, "<g class=\"signal\""), static_cast<std::size_t>(segnali));
   // About two points per pixel of a plot 14 px per km wide.
@@ -309,7 +314,8 @@ TEST(Pagina, WarningsAloneAreToldAsWarnings) {
       prepara_copioni({"line.txt", linea}, {"train.txt", treno}, codifica_copione::indovina));
   ASSERT_TRUE(v.pulito());
   ASSERT_FALSE(v.pulito(true));
-  const std::string p = pagina_rapporto(v.finale, testo_verifica(v, "train.txt"), !v.pulito());
+  const std::string p = pagina_rapporto(v.finale, v.esito_finale.stazioni,
+                                        testo_verifica(v, "train.txt"), !v.pulito());
   EXPECT_NE(p.find("<section class=\"diagnostics warnings\">\n<h2>Warnings</h2>"),
             std::string::npos);
   EXPECT_NE(p.find("train.txt:2:64: warning: text left over"), std::string::npos);
@@ -317,8 +323,9 @@ TEST(Pagina, WarningsAloneAreToldAsWarnings) {
 }
 
 TEST(Pagina, RouteNeverSizedSaysSo) {
-  const scenario s = compattato(righe({"[generale]", "sfondo uno, 1", "[fine]"}), copione_treno());
-  const std::string p = pagina_rapporto(s, "line.txt: error: ...");
+  const compattato_prova s =
+      compattato(righe({"[generale]", "sfondo uno, 1", "[fine]"}), copione_treno());
+  const std::string p = pagina(s, "line.txt: error: ...");
   EXPECT_NE(p.find("The route was never sized"), std::string::npos);
   EXPECT_NE(p.find("class=\"diagnostics\""), std::string::npos);
   EXPECT_EQ(p.find("<svg"), std::string::npos);

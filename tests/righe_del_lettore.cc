@@ -12,7 +12,7 @@ righe_del_lettore dal_lettore(const std::optional<std::string>& linea,
     (lingua_linea().tipo(t.parola) == &t ? r.linea : r.treno).push_back({&t, l.riga, l.colonna});
   });
   const lettura_prova letta = leggi_copioni(linea, treno);
-  r.tutto_letto = letta.s.stati_registrati.empty();
+  r.tutto_letto = letta.stati.vuoto();
   return r;
 }
 

@@ -12,6 +12,7 @@
 
 #include "store/arrotonda.h"
 #include "store/guasto_programma.h"
+#include "store/registro_stati.h"
 
 namespace compattatore {
 namespace {
@@ -193,13 +194,15 @@ TEST(Scenario, TrackPlanGivesTheFileBytesOfDoublesOnly) {
 
 TEST(Scenario, StatusesKeepTheirPositionOnlyWhereGiven) {
   scenario s;
-  s.registra_stato(15, 98901);
-  s.registra_stato(2);
+  registro_stati registro;
+  registro.registra(s, 15, 98901);
+  registro.registra(s, 2);
   EXPECT_EQ(s.codice_errore, 2);
   EXPECT_EQ(s.posizione_errore, 98901) << "a status without position leaves the earlier one";
-  ASSERT_EQ(s.stati_registrati.size(), 2u);
-  EXPECT_EQ(s.stati_registrati[0].posizione, 98901);
-  EXPECT_FALSE(s.stati_registrati[1].posizione.has_value());
+  ASSERT_EQ(registro.stati().size(), 2u);
+  EXPECT_EQ(registro.stati()[0].posizione, 98901);
+  EXPECT_FALSE(registro.stati()[1].posizione.has_value());
+  EXPECT_EQ(registro.ultimo(), &registro.stati()[1]);
 }
 
 }  // namespace

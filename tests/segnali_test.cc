@@ -170,13 +170,13 @@ TEST(Segnali, LineStatusEndsTheTrainScriptAtTheFirstSignal) {
   // The line's status keeps its own row and position; the signal where it
   // ended the reading is a record of its own, as codice_errore and
   // posizione_errore now hold it.
-  ASSERT_EQ(esito.s.stati_registrati.size(), 2u);
-  const stato_registrato& linea = esito.s.stati_registrati[0];
+  ASSERT_EQ(esito.stati.stati().size(), 2u);
+  const stato_registrato& linea = esito.stati.stati()[0];
   EXPECT_EQ(linea.luogo.file, "Linea_linea.txt") << "the status keeps its own row";
   EXPECT_EQ(linea.luogo.riga, 4);
   EXPECT_EQ(linea.posizione, 98901);
   EXPECT_EQ(linea.luogo.dettaglio, "");
-  const stato_registrato& fermata = esito.s.stati_registrati[1];
+  const stato_registrato& fermata = esito.stati.stati()[1];
   EXPECT_EQ(fermata.codice, 15);
   EXPECT_EQ(fermata.posizione, 5000);
   EXPECT_EQ(fermata.luogo.file, "Linea_7-.txt");

@@ -40,17 +40,17 @@ std::string conteggio(int quanti, const char* cosa) {
 }
 
 // What `compile` says of the files it wrote.
-std::string riassunto_compilazione(const scenario& s,
+std::string riassunto_compilazione(const scenario& s, const esito_compattazione& esito,
                                    const std::vector<std::filesystem::path>& file) {
   std::string scritti;
   for (const std::filesystem::path& f : file) scritti += (scritti.empty() ? "" : ", ") + f.string();
   int segnali = 0;
   for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
-  return std::string(s.ultimo_stato() ? "compiled with errors: " : "compiled: ") +
+  const stato_registrato* ultimo = esito.stati.ultimo();
+  return std::string(ultimo ? "compiled with errors: " : "compiled: ") +
          conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
-         conteggio(s.numero_stazioni, "station") + ", " + conteggio(segnali, "signal") +
-         "; wrote " + scritti + "\n" +
-         (s.ultimo_stato() ? stato_del_compattatore(*s.ultimo_stato()) + "\n" : "");
+         conteggio(esito.stazioni, "station") + ", " + conteggio(segnali, "signal") + "; wrote " +
+         scritti + "\n" + (ultimo ? stato_del_compattatore(*ultimo) + "\n" : "");
 }
 
 // A scenario's two scripts in a folder, as the commands that make them write them.
@@ -143,7 +143,7 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
   crea_cartella(uscita_dati);
   const std::int32_t j = senza_tracciato ? 0 : 1;
   const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
-  const esito_verifica trovato = esito_lettura_autore(copioni, s);
+  const esito_verifica trovato = esito_lettura_autore(copioni, esito);
   const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.fatale);
   std::vector<std::filesystem::path> scritti;
   if (esito.dati_pronti && !rifiutato_severo) scritti = scrivi_file_dati(s, uscita_dati);
@@ -159,8 +159,8 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
            << "no data file written\n";
     return uscita_rifiuto;
   }
-  uscita << riassunto_compilazione(s, scritti);
-  return uscita_compattazione(s, true);
+  uscita << riassunto_compilazione(s, esito, scritti);
+  return uscita_compattazione(esito, true);
 }
 
 int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {
@@ -175,7 +175,8 @@ int disegna(const copioni_comando& o, const std::filesystem::path& pagina, std::
   const esito_verifica esito = verifica_copioni(o);
   const std::string diagnostiche = testo_verifica(esito, o.treno);
   errori << diagnostiche;
-  sostituisci_file(pagina, pagina_rapporto(esito.finale, diagnostiche, !esito.pulito(false)));
+  sostituisci_file(pagina, pagina_rapporto(esito.finale, esito.esito_finale.stazioni, diagnostiche,
+                                           !esito.pulito(false)));
   uscita << "wrote " << pagina.string() << '\n';
   return esito.pulito() ? uscita_riuscita : uscita_rifiuto;
 }
@@ -209,7 +210,8 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
   const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_campi_diversi(e);
   errori << diagnostiche;
   const bool pulito = v.pulito() && e.identico();
-  sostituisci_file(pagina, pagina_rapporto(v.finale, diagnostiche, !pulito));
+  sostituisci_file(pagina,
+                   pagina_rapporto(v.finale, v.esito_finale.stazioni, diagnostiche, !pulito));
   uscita << "wrote " << pagina.string() << '\n';
   return pulito ? uscita_riuscita : uscita_rifiuto;
 }

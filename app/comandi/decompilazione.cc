@@ -137,7 +137,7 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
   s.numero_treno = f.numero_treno;
   const esito_compattazione esito =
       compatta(s, con_tracciato ? 1 : 0, e.letti.linea, e.letti.treno);
-  for (const stato_registrato& stato : s.stati_registrati)
+  for (const stato_registrato& stato : esito.stati.stati())
     e.rifiuti.push_back(diagnostica(stato, e.file_treno));
   if (esito.fatale)
     e.senza_dati = testo_errore_fatale(*esito.fatale);

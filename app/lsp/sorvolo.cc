@@ -39,7 +39,7 @@ std::string stazione_letta(const controllo_copioni* ultimo, std::string_view pos
   const std::optional<std::int64_t> p = valore_intero(posizione);
   if (!ultimo || !p) return "";
   const scenario_senza_profilo& s = ultimo->esito.finale;
-  for (std::int32_t k = voce_prima_stazione; k <= s.numero_stazioni; ++k) {
+  for (std::int32_t k = voce_prima_stazione; k <= ultimo->esito.esito_finale.stazioni; ++k) {
     const voce& v = s.voci[static_cast<std::size_t>(k)];
     if (v.valore_c != *p) continue;
     std::string t = "\n\n---\n\nStation " + std::to_string(k) + ", " + da_windows1252(v.testo) +

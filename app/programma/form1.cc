@@ -42,7 +42,7 @@ void Form1::Form_Load() {
   });
   memorizza_percorso(1);
   rinvio_.reset();
-  piattaforma_.termina(concludi_corsa(dati, dati_scritti_, piattaforma_));
+  piattaforma_.termina(concludi_corsa(dati, compattazione_, piattaforma_));
 }
 
 void Form1::copioni_non_presenti() const {
@@ -55,11 +55,9 @@ void Form1::copioni_non_presenti() const {
 }
 
 void Form1::memorizza_percorso(std::int32_t j) {
-  esito_compattazione esito;
-  nei_file([&] { esito = compatta_nella_cartella(dati, j, cartella_); });
+  nei_file([&] { compattazione_ = compatta_nella_cartella(dati, j, cartella_); });
   // The stamp's notice ends the run before any data file is written.
-  if (esito.fatale) errore(std::to_string(static_cast<int>(*esito.fatale)));
-  dati_scritti_ = esito.dati_pronti;
+  if (compattazione_.fatale) errore(std::to_string(static_cast<int>(*compattazione_.fatale)));
 }
 
 template <typename Lavoro>

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/servizi/compattazione.h"
 #include "files/interruzioni.h"
 #include "files/piattaforma.h"
 #include "store/scenario.h"
@@ -44,7 +45,9 @@ class Form1 {
  private:
   piattaforma& piattaforma_;
   std::filesystem::path cartella_;
-  bool dati_scritti_ = false;
+  // What the compaction told beside the store: its statuses and whether
+  // the data files were written.
+  esito_compattazione compattazione_;
   // From the first file written until the run's scripts are gone, Ctrl-C
   // and termination requests wait: the run ends with its files whole and
   // none of its scripts or temporary files left.

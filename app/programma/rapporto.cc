@@ -6,8 +6,9 @@
 
 namespace compattatore {
 
-int concludi_corsa(const scenario& s, bool dati_scritti, piattaforma& p) {
-  const stato_registrato* ultimo = s.ultimo_stato();
+int concludi_corsa(const scenario& s, const esito_compattazione& esito, piattaforma& p) {
+  const bool dati_scritti = esito.dati_pronti;
+  const stato_registrato* ultimo = esito.stati.ultimo();
   const std::string stato =
       ultimo ? diagnostica(*ultimo, file_script_treno("", s.nome_linea, s.numero_treno).string())
              : "";
@@ -15,7 +16,7 @@ int concludi_corsa(const scenario& s, bool dati_scritti, piattaforma& p) {
     p.segnala("no data file written: " + (ultimo ? stato : "no route cells"));
   else if (ultimo)
     p.segnala(stato);
-  return uscita_compattazione(s, dati_scritti);
+  return uscita_compattazione(esito, dati_scritti);
 }
 
 }  // namespace compattatore

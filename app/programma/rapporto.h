@@ -1,6 +1,7 @@
 #pragma once
 // How the program tells the outcome of its run.
 
+#include "app/servizi/compattazione.h"
 #include "files/piattaforma.h"
 #include "store/scenario.h"
 
@@ -9,6 +10,6 @@ namespace compattatore {
 // Tells the user how a compaction ended: nothing when it went through, the
 // status left last as a diagnostic, or why no data file was written.
 // Returns the exit status of the run.
-int concludi_corsa(const scenario& s, bool dati_scritti, piattaforma& p);
+int concludi_corsa(const scenario& s, const esito_compattazione& esito, piattaforma& p);
 
 }  // namespace compattatore

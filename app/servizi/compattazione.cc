@@ -10,28 +10,34 @@ namespace compattatore {
 
 void azzera_store(scenario& s, std::int32_t j) {
   s.con_profilo = j;
-  s.azzera_stati();
+  s.codice_errore = 0;
+  s.posizione_errore = 0;
   s.azzera_voci();
   // A store used for an earlier compaction must not lend its route to this one.
   s.percorso.clear();
   s.profilo.svuota();
-  s.numero_stazioni = 0;
 }
 
-esito_compattazione completa_lettura(scenario& s, const esito_lettura& letto) {
+esito_compattazione completa_lettura(scenario& s, registro_stati stati,
+                                     const esito_lettura& letto) {
+  esito_compattazione esito{std::nullopt, false, letto.treno_aperto, letto.stazioni, {}};
   // Without route cells there is nothing to complete or write; the earlier
   // data files are better left whole than replaced by empty ones.
-  if (!s.percorso_dimensionato()) return {std::nullopt, false, letto.treno_aperto};
-
-  completa_abbattimenti(s);
-  const std::optional<errore_fatale> fatale = timbra_codice_gara(s);
-  return {fatale, !fatale, letto.treno_aperto};
+  if (s.percorso_dimensionato()) {
+    completa_abbattimenti(s, stati);
+    esito.fatale = timbra_codice_gara(s);
+    esito.dati_pronti = !esito.fatale;
+  }
+  esito.stati = std::move(stati);
+  return esito;
 }
 
 esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
                              const copione& treno) {
   azzera_store(s, j);
-  return completa_lettura(s, memorizza_dati(s, linea, treno));
+  registro_stati stati;
+  const esito_lettura letto = memorizza_dati(s, stati, linea, treno);
+  return completa_lettura(s, std::move(stati), letto);
 }
 
 std::vector<std::filesystem::path> scrivi_file_dati(const scenario& s,

@@ -9,6 +9,7 @@
 
 #include "compact/codice_gara.h"
 #include "reader/memorizza_dati.h"
+#include "store/registro_stati.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -17,17 +18,25 @@ struct esito_compattazione {
   std::optional<errore_fatale> fatale;  // the stamp found its slots taken
   bool dati_pronti = false;             // false when the route was never sized or the stamp refused
   bool treno_aperto = false;            // the reader went on to the train script
+  std::int32_t stazioni = 0;            // station rows accepted, in item rows 1 upward
+  // Every status the reading and the completion recorded; the store keeps
+  // the last one.
+  registro_stati stati;
+
+  // A row was refused or the completion found no room for a point: the
+  // store holds a status.
+  bool con_stato() const { return !stati.vuoto(); }
 };
 
 // The driver's work in memory: the store reset, the scripts read, the route
-// completed and stamped. Statuses stay in the store.
+// completed and stamped.
 esito_compattazione compatta(scenario& s, std::int32_t j, const copione& linea,
                              const copione& treno);
 
 // Its steps, for a reading done in parts: the store emptied for a new
 // reading, and a reading's store completed and stamped.
 void azzera_store(scenario& s, std::int32_t j);
-esito_compattazione completa_lettura(scenario& s, const esito_lettura& letto);
+esito_compattazione completa_lettura(scenario& s, registro_stati stati, const esito_lettura& letto);
 
 // Replaces the track plan (only when con_profilo is not 0), then the item
 // table, then the route cells; returns the files written, in that order.

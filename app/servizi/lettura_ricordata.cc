@@ -15,11 +15,13 @@ const lettura_ricordata::ricordo& lettura_ricordata::linea_letta(const scenario&
   letto.nome_linea = s.nome_linea;
   letto.numero_treno = s.numero_treno;
   azzera_store(letto, j);
-  const esito_linea letta = memorizza_linea(letto, linea);
+  registro_stati stati;
+  const esito_linea letta = memorizza_linea(letto, stati, linea);
   // The train reading and the completion never look at the plan: only the
   // rest of the store is kept, to be copied for every reading.
   ricordi_.push_front({s.nome_linea, s.numero_treno, linea.nome, linea.testo, linea.guasto, j,
-                       std::move(static_cast<scenario_senza_profilo&>(letto)), letta});
+                       std::move(static_cast<scenario_senza_profilo&>(letto)), std::move(stati),
+                       letta});
   if (ricordi_.size() > capienza_) ricordi_.pop_back();
   return ricordi_.front();
 }
@@ -29,8 +31,10 @@ esito_compattazione lettura_ricordata::leggi(scenario& s, std::int32_t j, const 
   const ricordo& r = linea_letta(s, j, linea);
   static_cast<scenario_senza_profilo&>(s) = r.dopo;
   s.profilo.svuota();
-  if (!r.letta.dopo) return completa_lettura(s, r.letta.esito);
-  return completa_lettura(s, memorizza_treno(s, treno, *r.letta.dopo));
+  registro_stati stati = r.stati;
+  if (!r.letta.dopo) return completa_lettura(s, std::move(stati), r.letta.esito);
+  const esito_lettura letto = memorizza_treno(s, stati, treno, *r.letta.dopo);
+  return completa_lettura(s, std::move(stati), letto);
 }
 
 }  // namespace compattatore

@@ -39,6 +39,7 @@ class lettura_ricordata {
     std::string guasto;
     std::int32_t j = 0;
     scenario_senza_profilo dopo;  // the store as the line script left it
+    registro_stati stati;         // and the statuses it recorded
     esito_linea letta;
   };
 

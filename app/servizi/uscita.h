@@ -1,7 +1,7 @@
 #pragma once
 // Exit statuses of both executables, and how a compaction decides its own.
 
-#include "store/scenario.h"
+#include "app/servizi/compattazione.h"
 
 namespace compattatore {
 
@@ -15,8 +15,8 @@ inline constexpr int uscita_errore = 2;
 // simulator's users expect; the status still decides how the run ends, so
 // that a refused row is never reported as success. No data file written is
 // a refusal too.
-inline int uscita_compattazione(const scenario& s, bool dati_scritti) {
-  return dati_scritti && !s.ultimo_stato() ? uscita_riuscita : uscita_rifiuto;
+inline int uscita_compattazione(const esito_compattazione& esito, bool dati_scritti) {
+  return dati_scritti && !esito.con_stato() ? uscita_riuscita : uscita_rifiuto;
 }
 
 }  // namespace compattatore

@@ -27,10 +27,11 @@ esito_compattazione lettura_intera(scenario& s, const copione& linea, const copi
 
 }  // namespace
 
-esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto) {
+esito_verifica esito_lettura_autore(const copioni_autore& copioni,
+                                    const esito_compattazione& letto) {
   esito_verifica v;
-  v.rifiuti = letto.stati_registrati;
-  if (const stato_registrato* ultimo = letto.ultimo_stato()) v.stato_compattatore = *ultimo;
+  v.rifiuti = letto.stati.stati();
+  if (const stato_registrato* ultimo = letto.stati.ultimo()) v.stato_compattatore = *ultimo;
   colloca_stati_completamento(v.rifiuti, copioni.treno);
   aggiungi_trovato(v, copioni);
   return v;
@@ -157,8 +158,9 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
     s.numero_treno = numero_treno;
     v.esito_finale = leggi(s, l, t);
     v.fatale = v.esito_finale.fatale;
-    if (prima_lettura && s.ultimo_stato()) v.stato_compattatore = *s.ultimo_stato();
-    const std::vector<stato_registrato> stati = s.stati_registrati;
+    const registro_stati& registro = v.esito_finale.stati;
+    if (prima_lettura && registro.ultimo()) v.stato_compattatore = *registro.ultimo();
+    const std::vector<stato_registrato> stati = registro.stati();
     v.finale = std::move(s);
     if (stati.empty() || !lascia_fuori_il_primo(v, l, t, stati, massimo)) break;
   }

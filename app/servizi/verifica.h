@@ -78,7 +78,8 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
 
 // What one reading of an author's scripts found, told as `check` tells it:
 // the statuses the reading recorded beside the scripts' warnings.
-esito_verifica esito_lettura_autore(const copioni_autore& copioni, const scenario& letto);
+esito_verifica esito_lettura_autore(const copioni_autore& copioni,
+                                    const esito_compattazione& letto);
 
 // The line `riga` (1-based) of a script blanked in place: its bytes become
 // blanks, which the reader reads as an empty row, so that every other line
