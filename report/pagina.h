@@ -15,9 +15,9 @@
 
 namespace compattatore {
 
-// `diagnostiche` is shown at the top when not empty (the text of `check`);
-// `con_errori` tells whether it holds errors or only warnings. The store's
-// texts are Windows-1252; the page is UTF-8.
+// `diagnostiche` is shown at the top when not empty (the text of `check`,
+// already UTF-8); `con_errori` tells whether it holds errors or only
+// warnings. The store's texts are Windows-1252; the page is UTF-8.
 std::string pagina_rapporto(const scenario& s, const std::string& diagnostiche,
                             bool con_errori = true);
 
