@@ -162,12 +162,14 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
     esito.testo = std::move(c.testo);
     return esito;
   }
-  // The place of the character, counted in the script as written.
+  // The place of the character, counted in the script as written: a refused
+  // script is read as it is, with its byte-order mark, so its places are
+  // told in that same text.
   const std::size_t at = *c.errore;
   const std::size_t lunghezza =
       std::min(lunghezza_utf8(static_cast<std::uint8_t>(testo[at])), testo.size() - at);
   const std::string carattere = testo.substr(at, lunghezza);
-  segnalazione errore = al_byte(nome, testo, at);
+  segnalazione errore = al_byte(nome, testo_letto, at + testo_letto.size() - testo.size());
   errore.lunghezza = static_cast<int>(lunghezza);
   errore.messaggio =
       utf8_valido(carattere) ? senza_posto(carattere) : "the script is not valid UTF-8 here";

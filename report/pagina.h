@@ -18,8 +18,8 @@ namespace compattatore {
 
 // `stazioni` is the number of station rows the reader accepted, in item rows
 // 1 upward. `diagnostiche` is shown at the top when not empty (the text of
-// `check`); `con_errori` tells whether it holds errors or only warnings. The
-// store's texts are Windows-1252; the page is UTF-8.
+// `check`, already UTF-8); `con_errori` tells whether it holds errors or only
+// warnings. The store's texts are Windows-1252; the page is UTF-8.
 std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
                             const std::string& diagnostiche, bool con_errori = true);
 

@@ -67,6 +67,17 @@ TEST(Codifica, CharacterWithoutPlaceRefusedWithItsPlace) {
   EXPECT_EQ(forzato.errore->messaggio, "the script is not valid UTF-8 here");
 }
 
+// A refused script is read as it was written, byte-order mark and all: the
+// refusal is placed in that same text, as every later diagnostic of it is.
+TEST(Codifica, ARefusalIsPlacedInTheTextTheReaderReads) {
+  const std::string testo = "\xEF\xBB\xBFstazione, \xce\xa9\r\n";
+  const esito_codifica e = converti_copione("t.txt", testo, codifica_copione::indovina);
+  ASSERT_TRUE(e.errore);
+  EXPECT_EQ(e.errore->riga, 1);
+  EXPECT_EQ(e.errore->colonna, 14);
+  EXPECT_EQ(e.errore->testo_riga, testo.substr(0, testo.size() - 2));
+}
+
 TEST(Codifica, WhatTheScriptsBytesSayOfTheirCodePage) {
   struct caso {
     const char* cosa;

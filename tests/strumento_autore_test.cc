@@ -12,7 +12,9 @@
 #include "app/comandi/riga_comando.h"
 #include "app/servizi/nomi_scenario.h"
 #include "files/file_sicuro.h"
+#include "files/testo_utf8.h"
 #include "scripts/copioni.h"
+#include "store/windows1252.h"
 #include "tests/cartella_temporanea.h"
 #include "tests/lettura_copioni.h"
 
@@ -243,6 +245,100 @@ TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
             std::string::npos)
       << e.errori;
   EXPECT_LT(e.errori.find(":4:1: warning"), e.errori.find(":5:1: error")) << "the cause first";
+}
+
+// A name with an accented letter, as an author writes it in UTF-8.
+const std::string sant_ilario = "Sant'Ilario \xC3\xA0 Mare";
+
+// A sign row whose text is the name, with a row after it on the same line
+// that lies beyond the route: the reader refuses it, and the warnings tell
+// its fields as left over after the sign. Both places follow the "à".
+std::string linea_accentata(const std::string& nome) {
+  return copione_linea("cartello indicatore, 3000, " + nome + ", pendenza, 999999, 2\r\n");
+}
+// The station has the name; a misspelt keyword with an accent is quoted in
+// its warning.
+std::string treno_accentato(const std::string& nome) {
+  return copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, " + nome +
+                       "\r\nP\xC3\xA0rtenza, 1\r\n");
+}
+
+// Printed text an author's UTF-8 terminal shows as written: valid UTF-8
+// (so no Windows-1252 "à", a lone byte 0xE0), the letter itself, and no
+// replacement character.
+void come_scritto(const std::string& testo) {
+  EXPECT_TRUE(utf8_valido(testo)) << testo;
+  EXPECT_NE(testo.find("\xC3\xA0"), std::string::npos) << testo;
+  EXPECT_EQ(testo.find("\xEF\xBF\xBD"), std::string::npos) << testo;
+}
+
+TEST(StrumentoAutore, AccentedNamesAreToldAsWrittenAndCountedInCharacters) {
+  cartella_autore a;
+  const std::string l = a.file("l.txt");
+  // "pendenza" is the 48th character of the line, its 49th byte in UTF-8;
+  // the refused position, "999999", the 58th.
+  const std::string riga =
+      "\n    cartello indicatore, 3000, " + sant_ilario + ", pendenza, 999999, 2\n";
+  const std::string avviso = l +
+                             ":4:48: warning: text left over after the last field of the row: "
+                             "\"pendenza, 999999, 2\" is read as further fields (a comma inside "
+                             "a name cuts it)" +
+                             riga;
+  const std::string rifiuto = l + ":4:58: error: ";
+  std::string detto_in_utf8;
+  for (const bool utf8 : {true, false}) {
+    const auto scritto = [&](const std::string& t) { return utf8 ? t : a_windows1252(t).testo; };
+    a.scrivi("l.txt", scritto(linea_accentata(sant_ilario)));
+    a.scrivi("t.txt", scritto(treno_accentato(sant_ilario)));
+    const esito verificato = a.cli({"check", "--line", "@/l.txt", "--train", "@/t.txt"});
+    const esito compilato =
+        a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"});
+    for (const esito* e : {&verificato, &compilato}) {
+      come_scritto(e->errori);
+      EXPECT_NE(e->errori.find(avviso), std::string::npos) << e->errori;
+      EXPECT_NE(e->errori.find(rifiuto), std::string::npos) << e->errori;
+      EXPECT_NE(e->errori.find(":3:1: warning: \"P\xC3\xA0rtenza\" matches no row kind"),
+                std::string::npos)
+          << e->errori;
+    }
+    // The same script in either code page: the same messages.
+    const std::string letto = verificato.errori + compilato.errori;
+    if (utf8)
+      detto_in_utf8 = letto;
+    else
+      EXPECT_EQ(letto, detto_in_utf8);
+  }
+  // The page of report is UTF-8 whatever the terminal's encoding.
+  a.scrivi("l.txt", linea_accentata(sant_ilario));
+  a.cli({"report", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/p.html"});
+  const std::string pagina = leggi_file_richiesto(a.file("p.html"));
+  const std::size_t elenco = pagina.find("<pre>");
+  ASSERT_NE(elenco, std::string::npos) << pagina;
+  const std::string guasti = pagina.substr(elenco, pagina.find("</pre>") - elenco);
+  come_scritto(guasti);
+  EXPECT_NE(guasti.find(":4:48: warning"), std::string::npos) << guasti;
+}
+
+// A character Windows-1252 cannot hold after the "à": the script is refused
+// and read as written, in UTF-8 bytes, and every place on the line is still
+// told as the character the author sees there.
+TEST(StrumentoAutore, AScriptReadAsWrittenIsCountedInCharactersToo) {
+  cartella_autore a;
+  const std::string nome = sant_ilario + " \xE2\x86\x92";  // "→", the 47th character, 48th byte
+  a.scrivi("l.txt", linea_accentata(nome));
+  a.scrivi("t.txt", treno_accentato(sant_ilario));
+  const esito e = a.cli({"check", "--line", "@/l.txt", "--train", "@/t.txt"});
+  come_scritto(e.errori);
+  const std::string l = a.file("l.txt");
+  const std::string riga = "\n    cartello indicatore, 3000, " + nome + ", pendenza, 999999, 2\n";
+  EXPECT_NE(e.errori.find(l +
+                          ":4:47: error: the character \"\xE2\x86\x92\" has no place in "
+                          "Windows-1252" +
+                          riga),
+            std::string::npos)
+      << e.errori;
+  EXPECT_NE(e.errori.find(l + ":4:50: warning: text left over"), std::string::npos) << e.errori;
+  EXPECT_NE(e.errori.find(l + ":4:60: error: "), std::string::npos) << e.errori;
 }
 
 TEST(StrumentoAutore, DumpNamesTheScriptColumnOfEachField) {

@@ -19,6 +19,7 @@
 #include "files/file_sicuro.h"
 #include "files/lettura_limitata.h"
 #include "files/nomi_file.h"
+#include "files/testo_terminale.h"
 #include "reader/testo_mostrabile.h"
 #include "report/pagina.h"
 #include "scripts/copioni.h"
@@ -97,6 +98,12 @@ void pagina_non_ingresso(const std::filesystem::path& pagina,
   }
 }
 
+// Diagnostics are composed in UTF-8, the author's characters as written;
+// the terminal shows them in its own encoding. A page takes them as they are.
+std::string al_terminale(const std::string& utf8) {
+  return per_terminale(utf8, flusso_standard::errori);
+}
+
 esito_verifica verifica_copioni(const copioni_comando& o) {
   return verifica(o.nome_linea, o.numero_treno, o.leggi());
 }
@@ -133,7 +140,8 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
             bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
   const copioni_autore copioni = o.leggi();
   if (!copioni.errori.empty()) {
-    for (const segnalazione& a : copioni.errori) errori << diagnostica(a, "error") << '\n';
+    for (const segnalazione& a : copioni.errori)
+      errori << al_terminale(diagnostica(a, "error", copioni.vista) + "\n");
     errori << "compattatore-cli: no data file written\n";
     return uscita_rifiuto;
   }
@@ -149,7 +157,7 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
   if (esito.dati_pronti && !rifiutato_severo) scritti = scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
   // Warnings tell, and change nothing of what is written or of the exit status.
-  errori << testo_diagnostiche(trovato, o.treno);
+  errori << al_terminale(testo_diagnostiche(trovato, o.treno));
   if (esito.fatale) {
     errori << "compattatore-cli: error: " << testo_errore_fatale(*esito.fatale) << '\n';
     return uscita_rifiuto;
@@ -165,7 +173,7 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
 
 int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {
   const esito_verifica esito = verifica_copioni(o);
-  errori << testo_verifica(esito, o.treno);
+  errori << al_terminale(testo_verifica(esito, o.treno));
   return esito.pulito(severo) ? uscita_riuscita : uscita_rifiuto;
 }
 
@@ -174,7 +182,7 @@ int disegna(const copioni_comando& o, const std::filesystem::path& pagina, std::
   pagina_non_ingresso(pagina, {o.linea, o.treno});
   const esito_verifica esito = verifica_copioni(o);
   const std::string diagnostiche = testo_verifica(esito, o.treno);
-  errori << diagnostiche;
+  errori << al_terminale(diagnostiche);
   sostituisci_file(pagina, pagina_rapporto(esito.finale, esito.esito_finale.stazioni, diagnostiche,
                                            !esito.pulito(false)));
   uscita << "wrote " << pagina.string() << '\n';
@@ -191,7 +199,7 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
   file.scrivi(e.copioni.linea, e.copioni.treno, uscita);
   for (const mancanza& m : e.copioni.mancanze) errori << "note: not recovered: " << m.frase << '\n';
   if (!e.identico()) {
-    errori << testo_differenze(e)
+    errori << al_terminale(testo_differenze(e))
            << "compattatore-cli: the scripts do not compile to the same data files\n";
     return uscita_rifiuto;
   }
@@ -208,7 +216,7 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
   // The check tells the refused rows; the round trip adds only the fields it
   // could not reproduce.
   const std::string diagnostiche = testo_verifica(v, e.file_treno) + testo_campi_diversi(e);
-  errori << diagnostiche;
+  errori << al_terminale(diagnostiche);
   const bool pulito = v.pulito() && e.identico();
   sostituisci_file(pagina,
                    pagina_rapporto(v.finale, v.esito_finale.stazioni, diagnostiche, !pulito));

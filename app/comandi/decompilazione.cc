@@ -129,7 +129,7 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
                             {e.file_treno, e.copioni.treno, ""}, codifica_copione::indovina);
   // A script that compile would refuse whole is compiled no further.
   if (!e.letti.errori.empty()) {
-    e.senza_dati = diagnostica(e.letti.errori.front(), "error");
+    e.senza_dati = diagnostica(e.letti.errori.front(), "error", e.letti.vista);
     return e;
   }
   scenario s;
@@ -138,7 +138,7 @@ esito_decompilazione decompila_scenario(const file_scenario& f) {
   const esito_compattazione esito =
       compatta(s, con_tracciato ? 1 : 0, e.letti.linea, e.letti.treno);
   for (const stato_registrato& stato : esito.stati.stati())
-    e.rifiuti.push_back(diagnostica(stato, e.file_treno));
+    e.rifiuti.push_back(diagnostica(stato, e.file_treno, e.letti.vista));
   if (esito.fatale)
     e.senza_dati = testo_errore_fatale(*esito.fatale);
   else if (!esito.dati_pronti)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/servizi/vista_autore.h"
 #include "reader/avvisi.h"
 #include "reader/codifica_copione.h"
 #include "reader/memorizza_dati.h"
@@ -20,6 +21,8 @@ struct copioni_autore {
   std::vector<segnalazione> avvisi;
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
+  // How the author sees what the reader and the warnings tell of each script.
+  vista_autore vista;
 };
 
 // Converts each script that exists (a refused one is kept as it was

@@ -14,21 +14,52 @@ std::string messaggio_stato(const stato_registrato& stato) {
   return testo + ")";
 }
 
-std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo) {
+namespace {
+
+// How a diagnostic's place and texts are told: as the reader read them, or,
+// with a view, as the author sees the script.
+struct forma {
+  const vista_autore* vista = nullptr;
+
+  std::string luogo(const std::string& file, int riga, int colonna) const {
+    if (riga <= 0) return file;
+    const int c = vista ? vista->colonna(file, riga, colonna) : colonna;
+    return file + ":" + std::to_string(riga) + ":" + std::to_string(c);
+  }
+  std::string messaggio(const std::string& file, const std::string& testo) const {
+    return vista ? vista->messaggio(file, testo) : testo;
+  }
+  std::string riga(const std::string& file, const std::string& testo) const {
+    return "\n    " + (vista ? vista->riga(file, testo) : testo_mostrabile(testo));
+  }
+};
+
+std::string di_stato(const stato_registrato& stato, const std::string& file_senza_luogo,
+                     const forma& f) {
   const luogo_stato& luogo = stato.luogo;
-  std::string testo = luogo.file.empty() ? file_senza_luogo : luogo.file;
-  if (luogo.riga > 0)
-    testo += ":" + std::to_string(luogo.riga) + ":" + std::to_string(luogo.colonna);
-  testo += ": error: " + messaggio_stato(stato);
-  if (luogo.riga > 0) testo += "\n    " + testo_mostrabile(luogo.testo_riga);
+  const std::string& file = luogo.file.empty() ? file_senza_luogo : luogo.file;
+  std::string testo = f.luogo(file, luogo.riga, luogo.colonna) +
+                      ": error: " + f.messaggio(luogo.file, messaggio_stato(stato));
+  if (luogo.riga > 0) testo += f.riga(luogo.file, luogo.testo_riga);
   return testo;
 }
 
-std::string diagnostica(const segnalazione& a, const char* livello) {
-  std::string testo = a.file;
-  if (a.riga > 0) testo += ":" + std::to_string(a.riga) + ":" + std::to_string(a.colonna);
-  testo += std::string(": ") + livello + ": " + a.messaggio;
-  if (a.riga > 0) testo += "\n    " + testo_mostrabile(a.testo_riga);
+}  // namespace
+
+std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo) {
+  return di_stato(stato, file_senza_luogo, forma{});
+}
+
+std::string diagnostica(const stato_registrato& stato, const std::string& file_senza_luogo,
+                        const vista_autore& vista) {
+  return di_stato(stato, file_senza_luogo, forma{&vista});
+}
+
+std::string diagnostica(const segnalazione& a, const char* livello, const vista_autore& vista) {
+  const forma f{&vista};
+  std::string testo =
+      f.luogo(a.file, a.riga, a.colonna) + ": " + livello + ": " + f.messaggio(a.file, a.messaggio);
+  if (a.riga > 0) testo += f.riga(a.file, a.testo_riga);
   return testo;
 }
 

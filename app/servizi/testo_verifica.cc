@@ -32,10 +32,11 @@ class testo_ordinato {
 
   std::string componi() {
     for (const segnalazione& a : esito_.errori_codifica)
-      aggiungi(a.file, a.riga, a.colonna, diagnostica(a, "error"));
+      aggiungi(a.file, a.riga, a.colonna, diagnostica(a, "error", esito_.vista));
     aggiungi_rifiuti();
     for (const segnalazione& a : esito_.avvisi)
-      aggiungi(a.file, a.riga, a.colonna, diagnostica(a, a.solo_nota ? "note" : "warning"));
+      aggiungi(a.file, a.riga, a.colonna,
+               diagnostica(a, a.solo_nota ? "note" : "warning", esito_.vista));
     std::stable_sort(voci_.begin(), voci_.end(), [](const voce_testo& a, const voce_testo& b) {
       return std::tie(a.file, a.riga, a.colonna) < std::tie(b.file, b.riga, b.colonna);
     });
@@ -67,7 +68,7 @@ class testo_ordinato {
       const bool in_serie =
           s.codice == stato_fuori_percorso && fuori != oltre.end() && fuori->second.size() > 1;
       if (in_serie && fuori->second.front() != &s) continue;
-      std::string testo = diagnostica(s, file_treno_);
+      std::string testo = diagnostica(s, file_treno_, esito_.vista);
       if (in_serie) testo += "\n" + nota_oltre(fuori->second);
       testo += nota_riga_corta(s.luogo);
       aggiungi(s.luogo.file, s.luogo.riga, s.luogo.colonna, std::move(testo));
@@ -81,7 +82,8 @@ class testo_ordinato {
       return serie.front()->luogo.file + ": note: " + std::to_string(serie.size()) +
              " rows lie beyond the route (" + righe + "); only the first is shown";
     const lunghezza_percorso_letta& l = *esito_.lunghezza_percorso;
-    return l.file + ":" + std::to_string(l.riga) + ":" + std::to_string(l.colonna) +
+    return l.file + ":" + std::to_string(l.riga) + ":" +
+           std::to_string(esito_.vista.colonna(l.file, l.riga, l.colonna)) +
            ": note: " + std::to_string(serie.size()) + " rows of " + serie.front()->luogo.file +
            " lie beyond the route of " + std::to_string(l.metri) + " m set here (" + righe +
            "); only the first is shown";

@@ -18,6 +18,7 @@ void aggiungi_trovato(esito_verifica& v, const copioni_autore& copioni) {
   v.lunghezza_percorso = copioni.lunghezza_percorso;
   v.file_linea = copioni.linea.nome;
   v.file_treno = copioni.treno.nome;
+  v.vista = copioni.vista;
 }
 
 // The reading `compile` does, with the track plan drawn.

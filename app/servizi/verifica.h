@@ -36,6 +36,8 @@ struct esito_verifica {
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
   std::string file_linea, file_treno;
+  // How the author sees the places and texts above.
+  vista_autore vista;
 
   int numero_errori() const {
     return static_cast<int>(rifiuti.size() + errori_codifica.size()) + fatale.has_value();
