@@ -11,6 +11,7 @@
 #include "reader/righe_testo.h"
 #include "reader/testo_mostrabile.h"
 #include "store/arrotonda.h"
+#include "store/collocazione.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -101,11 +102,11 @@ class esame {
   }
 
  private:
-  void aggiungi(std::size_t inizio, std::size_t lunghezza, std::string messaggio,
+  void aggiungi(svista tipo, std::size_t inizio, std::size_t lunghezza, std::string messaggio,
                 std::string sostituzione = "") {
     segnalazione a =
-        nuova_segnalazione(c_.nome, riga_, static_cast<int>(inizio) + 1, std::string(testo_riga_),
-                           std::move(messaggio), static_cast<int>(lunghezza));
+        nuova_svista(tipo, c_.nome, riga_, static_cast<int>(inizio) + 1, std::string(testo_riga_),
+                     std::move(messaggio), static_cast<int>(lunghezza));
     a.sostituzione = std::move(sostituzione);
     esito_.avvisi.push_back(std::move(a));
   }
@@ -118,7 +119,7 @@ class esame {
       // right is here only as the script's last field, where it opens nothing.
       if (!contiene_senza_caso(campo.testo, "[generale]") &&
           parola_vicina(campo.testo, {"[generale]"}))
-        aggiungi(campo.inizio, campo.testo.size(),
+        aggiungi(svista::generale_storpiato, campo.inizio, campo.testo.size(),
                  virgolette(campo.testo) +
                      " is not \"[generale]\": the reader looks for \"[generale]\" before any "
                      "row (did you mean \"[generale]\"?)",
@@ -128,7 +129,7 @@ class esame {
     if (campo.testo.empty() || campo_disattivato(campo.testo)) return;
     const auto tipi = lingua_.corrispondenti(campo.testo);
     if (tipi.empty()) return;
-    aggiungi(campo.inizio, campo.testo.size(),
+    aggiungi(svista::riga_prima_generale, campo.inizio, campo.testo.size(),
              "this " + std::string(tipi.front()->nome) +
                  " row comes before \"[generale]\": the reader passes it over");
   }
@@ -143,7 +144,7 @@ class esame {
     const auto tipi = lingua_.corrispondenti(campo.testo, true, fase_);
     if (tipi.empty()) return avvisa_sconosciuta(campo);
     if (contiene(campo.testo, "\t")) {
-      aggiungi(campo.inizio, campo.testo.size(),
+      aggiungi(svista::tabulazione_chiave, campo.inizio, campo.testo.size(),
                "the keyword field holds a tab: fields are separated by commas, so " +
                    virgolette(campo.testo.substr(0, campo.testo.find('\t'))) +
                    " and what follows it on the line are one field, and the row's columns "
@@ -151,7 +152,7 @@ class esame {
       return;
     }
     if (tipi.size() > 1)
-      aggiungi(campo.inizio, campo.testo.size(),
+      aggiungi(svista::chiavi_multiple, campo.inizio, campo.testo.size(),
                "the keyword field holds the keywords of " + std::to_string(tipi.size()) +
                    " row kinds (" + elenco_tipi(tipi) +
                    "): the reader reads a row of each, one after the other");
@@ -175,14 +176,15 @@ class esame {
     std::string messaggio = virgolette(campo.testo) + " is not a section of the " + lingua_.nome +
                             "; the reader passes it over";
     if (vicina) messaggio += " (did you mean " + virgolette(*vicina) + "?)";
-    aggiungi(campo.inizio, campo.testo.size(), messaggio, vicina.value_or(""));
+    aggiungi(svista::sezione_sconosciuta, campo.inizio, campo.testo.size(), messaggio,
+             vicina.value_or(""));
   }
 
   void avvisa_sconosciuta(const primo_campo& campo) {
     const auto altrove = lingua_.corrispondenti(campo.testo);
     if (!altrove.empty()) {
       const bool generale = altrove.front()->fase == fase_lettura::generale;
-      aggiungi(campo.inizio, campo.testo.size(),
+      aggiungi(svista::riga_fuori_fase, campo.inizio, campo.testo.size(),
                "a " + std::string(altrove.front()->nome) + " row " +
                    (generale ? "after the first section header is passed over: the general "
                                "rows come before it"
@@ -191,7 +193,7 @@ class esame {
       return;
     }
     if (!altra_.corrispondenti(campo.testo).empty()) {
-      aggiungi(campo.inizio, campo.testo.size(),
+      aggiungi(svista::riga_altro_copione, campo.inizio, campo.testo.size(),
                "a " + std::string(altra_.corrispondenti(campo.testo).front()->nome) +
                    " row belongs in the " + altra_.nome + "; the " + lingua_.nome +
                    " passes it over");
@@ -201,7 +203,8 @@ class esame {
     std::string messaggio = virgolette(campo.testo) + " matches no row kind of the " +
                             lingua_.nome + ": the reader passes the row over";
     if (vicina) messaggio += " (did you mean " + virgolette(*vicina) + "?)";
-    aggiungi(campo.inizio, campo.testo.size(), messaggio, vicina.value_or(""));
+    aggiungi(svista::parola_sconosciuta, campo.inizio, campo.testo.size(), messaggio,
+             vicina.value_or(""));
   }
 
   // The known word an unknown keyword field was meant as: a row kind that
@@ -251,7 +254,7 @@ class esame {
                   letta
             : "the curve's side letter " + virgolette(std::string(1, lettera)) +
                   " is neither \"s\" nor \"d\": it is read as " + letta;
-    aggiungi(campo.inizio, campo.testo.size(), messaggio);
+    aggiungi(svista::lato_curva, campo.inizio, campo.testo.size(), messaggio);
   }
 
   // A number column as read from the line.
@@ -290,6 +293,10 @@ class esame {
         if (l.tipo == t) suoi.push_back(l);
       avvisa_orario(suoi);
       avvisa_ordine(*t, suoi);
+      avvisa_oltre_fine(*t, suoi);
+      const std::string_view parola = t->parola;
+      if (parola == "montagna" && suoi.size() >= 2) avvisa_montagna(suoi[0], suoi[1]);
+      if (parola == "stazione") avvisa_stazione(suoi);
     }
   }
 
@@ -319,7 +326,7 @@ class esame {
                                           : ", ") +
               virgolette(mancanti[k]->titolo());
     if (mancanti.size() > 3) nomi += " and " + std::to_string(mancanti.size() - 3) + " more";
-    aggiungi(campo.inizio, campo.testo.size(),
+    aggiungi(svista::riga_corta, campo.inizio, campo.testo.size(),
              "the row ends after " + std::to_string(totale - mancanti.size()) + " of its " +
                  std::to_string(totale) + " columns: the reader takes " + nomi +
                  " from the next line" + (mancanti.size() == 1 ? "" : "s"));
@@ -352,7 +359,7 @@ class esame {
     }
     if (resto.empty()) return;
     const bool con_nome = tipi.back()->colonne.back().tipo == tipo_colonna::testo;
-    aggiungi(static_cast<std::size_t>(primo.colonna - 1), resto.size(),
+    aggiungi(svista::testo_in_piu, static_cast<std::size_t>(primo.colonna - 1), resto.size(),
              "text left over after the last field of the row: " + virgolette(resto) +
                  " is read as further fields" +
                  (con_nome ? " (a comma inside a name cuts it)" : ""));
@@ -368,7 +375,7 @@ class esame {
         riletto = " (a gradient of " + std::to_string(*tenuto - 100) + ")";
       else if (col.conserva == conservazione::quinto)
         riletto = " (" + std::to_string(*tenuto * 5) + unita + ")";
-      aggiungi(inizio, lunghezza,
+      aggiungi(svista::valore_altrimenti, inizio, lunghezza,
                std::string(col.nome) + " " + std::to_string(valore) + unita + " is stored as " +
                    std::to_string(*tenuto) + riletto + ": " + regola(col));
       return;
@@ -379,7 +386,7 @@ class esame {
         (std::string_view(col.unita) == "s" && std::string_view(col.nome) == "seconds"))
       return;  // a time is told whole, by avvisa_orario
     if (valore < col.minimo || valore > col.massimo)
-      aggiungi(inizio, lunghezza,
+      aggiungi(svista::valore_fuori_intervallo, inizio, lunghezza,
                std::string(col.nome) + " " + std::to_string(valore) + " lies outside " +
                    std::to_string(col.minimo) + " to " + std::to_string(col.massimo) + ": " +
                    col.significato);
@@ -404,8 +411,8 @@ class esame {
                      std::to_string(totale / 3600) + ":" + due((giorno / 60) % 60) + ":" +
                      due(giorno % 60);
       }
-      aggiungi(static_cast<std::size_t>(valori[k].luogo.colonna - 1), std::to_string(ore).size(),
-               messaggio);
+      aggiungi(svista::orario_fuori_giorno, static_cast<std::size_t>(valori[k].luogo.colonna - 1),
+               std::to_string(ore).size(), messaggio);
     }
   }
 
@@ -424,7 +431,7 @@ class esame {
     if (prima != precedenti_.end() && chiave <= prima->second.chiave) {
       // Further along, yet in the same 50 m cell: the rows do not rise from cell to cell.
       const bool stessa_cella = per_cella && p > prima->second.posizione;
-      aggiungi(inizio, lunghezza,
+      aggiungi(per_cella ? svista::ordine_tratti : svista::ordine_stazioni, inizio, lunghezza,
                std::string("this ") + t.nome + " row at " + std::to_string(p) + " m " +
                    (stessa_cella ? "falls in the same 50 m cell as" : "does not come after") +
                    " the previous one (line " + std::to_string(prima->second.riga) + ", " +
@@ -442,16 +449,79 @@ class esame {
     const std::int64_t fine = inizio_curva + lunghezza_curva;
     const std::int64_t disegnato = metro_successivo_ - 1;
     if (fine <= disegnato)
-      aggiungi(inizio, lunghezza,
+      aggiungi(svista::curva_senza_disegno, inizio, lunghezza,
                "this curve draws nothing: the track plan already reaches " +
                    std::to_string(disegnato) + " m");
     else if (inizio_curva < disegnato)
-      aggiungi(inizio, lunghezza,
+      aggiungi(svista::curva_tagliata, inizio, lunghezza,
                "this curve begins at " + std::to_string(inizio_curva) +
                    " m, behind the end of the track plan drawn so far at " +
                    std::to_string(disegnato) + " m: its first " +
                    std::to_string(disegnato - inizio_curva) + " m are cut");
     metro_successivo_ = std::max(metro_successivo_, fine + 1);
+  }
+
+  // An object placed beyond the line's end stands in the run-out the route
+  // keeps after it: the reader takes it, an author rarely means it.
+  void avvisa_oltre_fine(const tipo_riga& t, const std::vector<letto>& valori) {
+    if (!esito_.lunghezza_percorso || valori.empty() || !colloca_oggetto(t)) return;
+    const letto& p = valori.front();
+    const std::int64_t fine = esito_.lunghezza_percorso->metri;
+    if (std::string_view(p.c->unita) != "m" || p.valore <= fine || p.valore > fine + coda_percorso)
+      return;
+    aggiungi(svista::oltre_fine_linea, static_cast<std::size_t>(p.luogo.colonna - 1),
+             std::to_string(p.valore).size(),
+             std::string("this ") + t.nome + " at " + std::to_string(p.valore) +
+                 " m lies beyond the line's end at " + std::to_string(fine) +
+                 " m, in the run-out the route keeps after it");
+  }
+
+  // A row kind that puts an object on the route: a cell's object, a
+  // mountain's markers or a station.
+  static bool colloca_oggetto(const tipo_riga& t) {
+    for (const colonna& c : t.colonne)
+      for (const destinazione& d : c.dove)
+        if (std::string_view(d.campo) == "tipo_cella" || std::string_view(d.ruolo) == "station")
+          return true;
+    return false;
+  }
+
+  // The reader marks the cells from the start's to the one before the
+  // end's: an end less than a cell beyond the start marks none.
+  void avvisa_montagna(const letto& inizio, const letto& fine) {
+    if (cella_posizione(inizio.valore) <= ultima_cella_fino_a(fine.valore)) return;
+    aggiungi(svista::montagna_senza_celle, static_cast<std::size_t>(fine.luogo.colonna - 1),
+             std::to_string(fine.valore).size(),
+             "this mountain from " + std::to_string(inizio.valore) + " m to " +
+                 std::to_string(fine.valore) +
+                 " m marks no cell: its end must lie at least 50 m beyond its start");
+  }
+
+  // Columns of a station the data files clear: the area extension on the
+  // first station and on types 5 to 8, flag 5 on the first station and on
+  // one shorter than 600 m.
+  void avvisa_stazione(const std::vector<letto>& valori) {
+    ++stazioni_;
+    if (valori.size() < 6) return;
+    const std::int64_t tipo = valori[1].valore, lunghezza = valori[2].valore;
+    const bool prima = stazioni_ == 1;
+    const letto& bandiera = valori[4];
+    const letto& estensione = valori[5];
+    if (bandiera.valore != 0 && (prima || lunghezza < 600))
+      azzerata(bandiera, prima ? "the first station keeps none"
+                               : "a station shorter than 600 m keeps none (this one is " +
+                                     std::to_string(lunghezza) + " m)");
+    if (estensione.valore != 0 && (prima || (tipo >= 5 && tipo <= 8)))
+      azzerata(estensione, prima ? "the first station keeps none"
+                                 : "stations of types 5 to 8 keep none (this one is type " +
+                                       std::to_string(tipo) + ")");
+  }
+
+  void azzerata(const letto& l, const std::string& perche) {
+    aggiungi(
+        svista::opzione_stazione_azzerata, static_cast<std::size_t>(l.luogo.colonna - 1),
+        std::to_string(l.valore).size(),
+        std::string(l.c->nome) + " " + std::to_string(l.valore) + " is stored as 0: " + perche);
   }
 
   struct precedente {
@@ -470,6 +540,7 @@ class esame {
   fase_lettura fase_ = fase_lettura::generale;
   std::map<const tipo_riga*, precedente> precedenti_;
   std::int64_t metro_successivo_ = 2;
+  int stazioni_ = 0;  // station rows looked at so far
 };
 
 // The track-length row the reader takes: the last of the general section.
@@ -495,6 +566,29 @@ std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
   return trovata;
 }
 
+// A train script without "[generale]": told at a header that looks like a
+// misspelt one, with the word meant, or else for the script as a whole.
+segnalazione generale_mancante(const copione& treno) {
+  const std::string perche = "none of the train script's rows is read";
+  const std::vector<riga_testo> righe = dividi_righe(*treno.testo);
+  for (std::size_t n = 0; n < righe.size(); ++n) {
+    const primo_campo campo = primo_campo_di(righe[n].testo);
+    // "[generale]" itself, as the script's last field, opens no row.
+    if (!intestazione(campo.testo) || contiene_senza_caso(campo.testo, "[generale]") ||
+        !parola_vicina(campo.testo, {"[generale]"}))
+      continue;
+    segnalazione a = nuova_svista(svista::generale_mancante, treno.nome, static_cast<int>(n) + 1,
+                                  static_cast<int>(campo.inizio) + 1, std::string(righe[n].testo),
+                                  virgolette(campo.testo) + " is not \"[generale]\": " + perche +
+                                      " (did you mean \"[generale]\"?)",
+                                  static_cast<int>(campo.testo.size()));
+    a.sostituzione = "[generale]";
+    return a;
+  }
+  return nuova_svista(svista::generale_mancante, treno.nome, 0, 0, "",
+                      "the train script has no \"[generale]\" field: none of its rows is read");
+}
+
 // The train script as a whole: without "[generale]" none of its rows is
 // read, and without a station it may be the line script. True when it is
 // worth looking at row by row.
@@ -508,13 +602,10 @@ bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi
     stazione = stazione || contiene_senza_caso(campo.testo, "stazione");
     lunghezza = lunghezza || tipo_lunghezza.corrisponde(campo.testo);
   }
-  if (!generale)
-    avvisi.push_back(nuova_segnalazione(
-        treno.nome, 0, 0, "",
-        "the train script has no \"[generale]\" field: none of its rows is read"));
+  if (!generale) avvisi.push_back(generale_mancante(treno));
   if (!stazione)
-    avvisi.push_back(nuova_segnalazione(
-        treno.nome, 0, 0, "", "the train script has no station row (is it the line script?)"));
+    avvisi.push_back(nuova_svista(svista::treno_senza_stazioni, treno.nome, 0, 0, "",
+                                  "the train script has no station row (is it the line script?)"));
   return generale && (stazione || !lunghezza);
 }
 
@@ -523,8 +614,9 @@ bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi
 analisi_copioni analizza_copioni(const copione& linea, const copione& treno) {
   analisi_copioni esito;
   if (linea.testo) {
-    esame(linea, lingua_linea(), lingua_treno(), true, esito).esegui();
+    // Found first: the rows of both scripts are measured against it.
     esito.lunghezza_percorso = trova_lunghezza(linea);
+    esame(linea, lingua_linea(), lingua_treno(), true, esito).esegui();
   }
   if (treno.testo) {
     // A train script without "[generale]", or that is a line script, is

@@ -80,12 +80,13 @@ void avvisi_byte_indefiniti(const std::string& nome, const std::string& testo,
       if (byte_indefinito(b)) {
         char esadecimale[8];
         std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", b);
-        avvisi.push_back(nuova_segnalazione(
-            nome, static_cast<int>(n) + 1, static_cast<int>(k) + 1, std::string(riga),
-            std::string("byte ") + esadecimale +
-                " is no Windows-1252 character: the simulator shows it as it "
-                "pleases",
-            1));
+        avvisi.push_back(
+            nuova_svista(svista::byte_indefinito, nome, static_cast<int>(n) + 1,
+                         static_cast<int>(k) + 1, std::string(riga),
+                         std::string("byte ") + esadecimale +
+                             " is no Windows-1252 character: the simulator shows it as it "
+                             "pleases",
+                         1));
         break;
       }
     }
@@ -130,10 +131,9 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
   std::string testo = testo_letto;
   if (codifica != codifica_copione::windows1252 && testo.starts_with(segno_ordine)) {
     testo.erase(0, segno_ordine.size());
-    segnalazione a = nuova_segnalazione(
-        nome, 1, 1, "", "the script begins with a UTF-8 byte-order mark: passed over");
-    a.solo_nota = true;
-    esito.avvisi.push_back(a);
+    esito.avvisi.push_back(nuova_svista(svista::segno_ordine_byte, nome, 1, 1, "",
+                                        "the script begins with a UTF-8 byte-order mark: "
+                                        "passed over"));
   }
   bool ascii = true;
   for (char c : testo) ascii = ascii && static_cast<std::uint8_t>(c) < 0x80;
@@ -145,6 +145,8 @@ esito_codifica converti_copione(const std::string& nome, const std::string& test
       if (guasti && guasti->con_caratteri) {
         segnalazione a = al_byte(nome, testo, guasti->primo_guasto);
         a.lunghezza = 1;
+        a.tipo = svista::utf8_letto_come_windows1252;
+        a.grado = descrizione_di(svista::utf8_letto_come_windows1252).grado;
         a.messaggio = "the script holds UTF-8 characters but reads as Windows-1252: line " +
                       std::to_string(a.riga) +
                       " holds a byte that is not UTF-8, so every non-ASCII letter is read as "

@@ -1,10 +1,14 @@
 #pragma once
-// A diagnostic that is not a recorded status: a warning of what the reader
-// accepts but an author rarely means, a note, or a refusal of the script's
-// code page. Places are the script as the reader takes it.
+// A diagnostic that is not a recorded status: a slip the reader takes
+// without a status (an error, a warning or a note by the rule of
+// reader/sviste.h), or a refusal of the script's code page. Places are the
+// script as the reader takes it.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "reader/sviste.h"
 
 namespace compattatore {
 
@@ -24,7 +28,8 @@ struct segnalazione {
   std::string messaggio;
   int lunghezza = 0;         // bytes of the field at fault, 0 when unknown
   std::string sostituzione;  // the word that would mend it (did you mean), if any
-  bool solo_nota = false;    // told as a note: nothing is wrong
+  gravita grado = gravita::avviso;
+  std::optional<svista> tipo;  // the slip it tells, when it tells one
   std::vector<nota> note;
 };
 
@@ -39,6 +44,16 @@ inline segnalazione nuova_segnalazione(std::string file, int riga, int colonna,
   a.testo_riga = std::move(testo_riga);
   a.messaggio = std::move(messaggio);
   a.lunghezza = lunghezza;
+  return a;
+}
+
+// A slip of a place, told with its own severity.
+inline segnalazione nuova_svista(svista tipo, std::string file, int riga, int colonna,
+                                 std::string testo_riga, std::string messaggio, int lunghezza = 0) {
+  segnalazione a = nuova_segnalazione(std::move(file), riga, colonna, std::move(testo_riga),
+                                      std::move(messaggio), lunghezza);
+  a.tipo = tipo;
+  a.grado = descrizione_di(tipo).grado;
   return a;
 }
 

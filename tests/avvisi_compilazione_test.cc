@@ -20,7 +20,9 @@
 namespace compattatore {
 namespace {
 
-TEST(AvvisiCompilazione, WarningsChangeNothingOfWhatCompileWritesNorItsExitStatus) {
+// Slips change nothing of what compile writes; an error among them makes
+// its exit status 1, a warning or a note does not.
+TEST(AvvisiCompilazione, SlipsChangeNothingOfWhatCompileWritesAndOnlyErrorsItsExitStatus) {
   std::vector<coppia> coppie = con_avvisi();
   const std::vector<coppia> dal_corpus = corpus();
   ASSERT_FALSE(dal_corpus.empty()) << "the committed corpus is missing";
@@ -31,7 +33,13 @@ TEST(AvvisiCompilazione, WarningsChangeNothingOfWhatCompileWritesNorItsExitStatu
     const esito_codifica linea = converti_copione("l.txt", c.linea, codifica_copione::indovina);
     const esito_codifica treno = converti_copione("t.txt", c.treno, codifica_copione::indovina);
     if (linea.errore || treno.errore) continue;  // refused before any reading
-    con_avviso += !avvisi_copioni({"l.txt", linea.testo}, {"t.txt", treno.testo}).empty();
+    const std::vector<segnalazione> sviste =
+        avvisi_copioni({"l.txt", linea.testo}, {"t.txt", treno.testo});
+    con_avviso += !sviste.empty();
+    bool svista_grave = false;
+    for (const segnalazione& a : sviste) svista_grave = svista_grave || a.grado == gravita::errore;
+    for (const segnalazione& a : linea.avvisi) svista_grave = svista_grave || a.grado == gravita::errore;
+    for (const segnalazione& a : treno.avvisi) svista_grave = svista_grave || a.grado == gravita::errore;
 
     // The reader alone.
     scenario s;
@@ -39,7 +47,7 @@ TEST(AvvisiCompilazione, WarningsChangeNothingOfWhatCompileWritesNorItsExitStatu
     s.numero_treno = "7";
     const esito_compattazione solo = compatta(s, 1, {"l.txt", linea.testo}, {"t.txt", treno.testo});
     const bool scrive = solo.dati_pronti && !solo.fatale;
-    const int stato = !scrive || s.codice_errore != 0 ? 1 : 0;
+    const int stato = !scrive || s.codice_errore != 0 || svista_grave ? 1 : 0;
 
     // The authoring tool, warnings and all.
     cartella_temporanea cartella;

@@ -113,7 +113,7 @@ TEST(Codifica, WhatTheScriptsBytesSayOfTheirCodePage) {
     EXPECT_EQ(e.testo, c.testo_letto) << c.cosa;
     std::string avvisi;
     for (const segnalazione& a : e.avvisi)
-      avvisi += (a.solo_nota ? "note " : "") + std::to_string(a.riga) + ":" +
+      avvisi += (a.grado == gravita::nota ? "note " : "") + std::to_string(a.riga) + ":" +
                 std::to_string(a.colonna) + ": " + a.messaggio + "\n";
     EXPECT_EQ(avvisi, c.avvisi) << c.cosa;
   }

@@ -83,10 +83,11 @@ TEST(DiagnosticheLsp, TheBuiltInScriptsWithPlantedFaultsGiveWhatCheckGives) {
   trovati.insert(del_treno.begin(), del_treno.end());
   EXPECT_EQ(trovati, attesi);
 
-  // Each error carries its status, and every range covers the field at fault.
+  // Each refused row carries its status, and every range covers the field at fault.
   for (const json& d : s.diagnostiche(uri_di(file_treno))) {
     EXPECT_EQ(d["source"], "compattatore");
-    if (d["severity"] == 1) {
+    const std::string messaggio = d["message"];
+    if (d["severity"] == 1 && messaggio.find("(status ") != std::string::npos) {
       EXPECT_TRUE(d["code"].is_number()) << d;
     }
   }

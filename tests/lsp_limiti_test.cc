@@ -28,10 +28,9 @@ int quante(const json& diagnostiche, int gravita) {
 }
 
 TEST(LimitiLsp, AThousandWarningsAreToldAsTheFirst200AndANote) {
-  // Each gradient row has a number too many: one warning a row.
-  std::string testo = inizio_linea + "[pendenze]\r\n";
-  for (int n = 0; n < 1000; ++n)
-    testo += "pendenza, " + std::to_string(1000 + n * 50) + ", 3, 4\r\n";
+  // Each curve has a side letter that is neither "s" nor "d": one warning a row.
+  std::string testo = inizio_linea + "[curve]\r\n";
+  for (int n = 0; n < 1000; ++n) testo += "curvax4, " + std::to_string(1000 + n * 50) + ", 10\r\n";
   sessione_lsp s;
   s.apri(uri_linea, testo);
   const json& d = s.diagnostiche(uri_linea);

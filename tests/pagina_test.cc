@@ -308,7 +308,7 @@ TEST(Pagina, LongLineKeepsEveryMarkerAndThinsItsLines) {
 TEST(Pagina, WarningsAloneAreToldAsWarnings) {
   const std::string linea = copione_linea();
   const std::string treno =
-      copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO, NUOVO\r\n");
+      copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 24,5,0, BORGO\r\n");
   const esito_verifica v = verifica(
       "Linea", "7",
       prepara_copioni({"line.txt", linea}, {"train.txt", treno}, codifica_copione::indovina));
@@ -318,7 +318,8 @@ TEST(Pagina, WarningsAloneAreToldAsWarnings) {
                                         testo_verifica(v, "train.txt"), !v.pulito());
   EXPECT_NE(p.find("<section class=\"diagnostics warnings\">\n<h2>Warnings</h2>"),
             std::string::npos);
-  EXPECT_NE(p.find("train.txt:2:64: warning: text left over"), std::string::npos);
+  EXPECT_NE(p.find("train.txt:2:50: warning: the time 24:05:00 lies outside"), std::string::npos)
+      << p;
   EXPECT_EQ(conta(p, "<g class=\"station "), 1u);
 }
 

@@ -151,9 +151,10 @@ TEST(RigaComando, EveryStatusNamesItsRow) {
     EXPECT_NE(prova.esito.errori.find("(status " + std::to_string(c.stato)), std::string::npos)
         << prova.esito.errori;
     std::size_t errori = 0;
-    for (std::size_t at = 0; (at = prova.esito.errori.find(": error: ", at)) != std::string::npos;
-         ++at)
-      ++errori;
+    std::istringstream righe(prova.esito.errori);
+    for (std::string riga; std::getline(righe, riga);)
+      errori += riga.find(": error: ") != std::string::npos &&
+                riga.find("(status ") != std::string::npos;
     EXPECT_EQ(errori, 1u) << "one diagnostic per refused row:\n" << prova.esito.errori;
   }
 }

@@ -215,14 +215,17 @@ TEST(StrumentoAutore, CheckTellsTheCauseFirstAndACascadeOnce) {
   const std::string l = a.file("l.txt");
   const std::string atteso =
       l +
-      ":2:25: warning: text left over after the last field of the row: \"km\" is read as "
+      ":2:25: error: text left over after the last field of the row: \"km\" is read as "
       "further fields\n    lunghezza percorso, 150 km\n" +
       l +
       ":5:11: error: the position lies outside the route cells (status 15, position 8000 m)\n"
       "    pendenza, 8000, 2\n" +
       l + ":2:21: note: 3 rows of " + l +
-      " lie beyond the route of 150 m set here (lines 5 to 7); only the first is shown\n"
-      "check: 3 errors, 1 warning\n";
+      " lie beyond the route of 150 m set here (lines 5 to 7); only the first is shown\n" +
+      a.file("t.txt") +
+      ":2:11: warning: this station at 3000 m lies beyond the line's end at 150 m, in the run-out "
+      "the route keeps after it\n    " +
+      stazione.substr(0, stazione.size() - 2) + "\ncheck: 4 errors, 1 warning\n";
   EXPECT_EQ(e.errori.substr(0, atteso.size()), atteso) << e.errori;
 }
 
@@ -234,7 +237,7 @@ TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
   const esito e = a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"});
   EXPECT_EQ(e.stato, 1);
   const std::string l = a.file("l.txt");
-  EXPECT_NE(e.errori.find(l + ":4:1: warning: the row ends after 8 of its 9 columns"),
+  EXPECT_NE(e.errori.find(l + ":4:1: error: the row ends after 8 of its 9 columns"),
             std::string::npos)
       << e.errori;
   EXPECT_NE(e.errori.find(l +
@@ -244,7 +247,7 @@ TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
                           l + ":4:1: note: the row at line 4 ends before its last column"),
             std::string::npos)
       << e.errori;
-  EXPECT_LT(e.errori.find(":4:1: warning"), e.errori.find(":5:1: error")) << "the cause first";
+  EXPECT_LT(e.errori.find(":4:1: error"), e.errori.find(":5:1: error")) << "the cause first";
 }
 
 // A name with an accented letter, as an author writes it in UTF-8.
@@ -280,7 +283,7 @@ TEST(StrumentoAutore, AccentedNamesAreToldAsWrittenAndCountedInCharacters) {
   const std::string riga =
       "\n    cartello indicatore, 3000, " + sant_ilario + ", pendenza, 999999, 2\n";
   const std::string avviso = l +
-                             ":4:48: warning: text left over after the last field of the row: "
+                             ":4:48: error: text left over after the last field of the row: "
                              "\"pendenza, 999999, 2\" is read as further fields (a comma inside "
                              "a name cuts it)" +
                              riga;
@@ -297,7 +300,7 @@ TEST(StrumentoAutore, AccentedNamesAreToldAsWrittenAndCountedInCharacters) {
       come_scritto(e->errori);
       EXPECT_NE(e->errori.find(avviso), std::string::npos) << e->errori;
       EXPECT_NE(e->errori.find(rifiuto), std::string::npos) << e->errori;
-      EXPECT_NE(e->errori.find(":3:1: warning: \"P\xC3\xA0rtenza\" matches no row kind"),
+      EXPECT_NE(e->errori.find(":3:1: error: \"P\xC3\xA0rtenza\" matches no row kind"),
                 std::string::npos)
           << e->errori;
     }
@@ -316,7 +319,7 @@ TEST(StrumentoAutore, AccentedNamesAreToldAsWrittenAndCountedInCharacters) {
   ASSERT_NE(elenco, std::string::npos) << pagina;
   const std::string guasti = pagina.substr(elenco, pagina.find("</pre>") - elenco);
   come_scritto(guasti);
-  EXPECT_NE(guasti.find(":4:48: warning"), std::string::npos) << guasti;
+  EXPECT_NE(guasti.find(":4:48: error"), std::string::npos) << guasti;
 }
 
 // A character Windows-1252 cannot hold after the "à": the script is refused
@@ -337,7 +340,7 @@ TEST(StrumentoAutore, AScriptReadAsWrittenIsCountedInCharactersToo) {
                           riga),
             std::string::npos)
       << e.errori;
-  EXPECT_NE(e.errori.find(l + ":4:50: warning: text left over"), std::string::npos) << e.errori;
+  EXPECT_NE(e.errori.find(l + ":4:50: error: text left over"), std::string::npos) << e.errori;
   EXPECT_NE(e.errori.find(l + ":4:60: error: "), std::string::npos) << e.errori;
 }
 

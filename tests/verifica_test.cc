@@ -208,17 +208,18 @@ const std::string stazione_nome(const std::string& nome) {
   return "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, " + nome + "\r\n";
 }
 
-TEST(Verifica, WarningsChangeNothingOfCompileAndFailOnlyAStrictCheck) {
+TEST(Verifica, SlipsChangeNothingOfCompileAndOnlyErrorsFailIt) {
   // "BORGO, NUOVO": the name is cut at the comma and "NUOVO" is read as a
-  // field of its own, which is no keyword.
+  // field of its own, which is no keyword: an error, though the data files
+  // are those of "BORGO" alone.
   sessione conta_virgola(copione_linea(), copione_treno(stazione_nome("BORGO, NUOVO")));
   sessione senza_virgola(copione_linea(), copione_treno(stazione_nome("BORGO")));
   const std::vector<std::string> compila = {"compile", "--line", "l.txt", "--train",
                                             "t.txt",   "--out",  "out"};
   const esito_cli con = conta_virgola.esegui(compila);
   const esito_cli senza = senza_virgola.esegui(compila);
-  EXPECT_EQ(con.stato, 0);
-  EXPECT_NE(con.errori.find("t.txt:2:64: warning: text left over after the last field of the row: "
+  EXPECT_EQ(con.stato, 1);
+  EXPECT_NE(con.errori.find("t.txt:2:64: error: text left over after the last field of the row: "
                             "\"NUOVO\""),
             std::string::npos)
       << con.errori;
@@ -231,11 +232,21 @@ TEST(Verifica, WarningsChangeNothingOfCompileAndFailOnlyAStrictCheck) {
 
   const std::vector<std::string> controlla = {"check", "--line", "l.txt", "--train", "t.txt"};
   const esito_cli check = conta_virgola.esegui(controlla);
-  EXPECT_EQ(check.stato, 0) << check.errori;
-  EXPECT_NE(check.errori.find("check: 0 errors, 1 warning\n"), std::string::npos) << check.errori;
+  EXPECT_EQ(check.stato, 1) << check.errori;
+  EXPECT_NE(check.errori.find("check: 1 error\n"), std::string::npos) << check.errori;
+
+  // A time past the day is kept as written: a warning, which fails only a
+  // strict check.
+  sessione tardi(copione_linea(),
+                 copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 24,5,0, B\r\n"));
+  EXPECT_EQ(tardi.esegui(compila).stato, 0);
+  const esito_cli avvisato = tardi.esegui(controlla);
+  EXPECT_EQ(avvisato.stato, 0) << avvisato.errori;
+  EXPECT_NE(avvisato.errori.find("check: 0 errors, 1 warning\n"), std::string::npos)
+      << avvisato.errori;
   std::vector<std::string> severo = controlla;
   severo.push_back("--strict");
-  EXPECT_EQ(conta_virgola.esegui(severo).stato, 1);
+  EXPECT_EQ(tardi.esegui(severo).stato, 1);
   EXPECT_EQ(senza_virgola.esegui(severo).stato, 0);
 }
 

@@ -42,13 +42,14 @@ std::string conteggio(int quanti, const char* cosa) {
 
 // What `compile` says of the files it wrote.
 std::string riassunto_compilazione(const scenario& s, const esito_compattazione& esito,
+                                   bool con_errori,
                                    const std::vector<std::filesystem::path>& file) {
   std::string scritti;
   for (const std::filesystem::path& f : file) scritti += (scritti.empty() ? "" : ", ") + f.string();
   int segnali = 0;
   for (const cella& c : s.percorso) segnali += c.tipo_cella == tipo_oggetto::segnale;
   const stato_registrato* ultimo = esito.stati.ultimo();
-  return std::string(ultimo ? "compiled with errors: " : "compiled: ") +
+  return std::string(con_errori ? "compiled with errors: " : "compiled: ") +
          conteggio(static_cast<int>(s.percorso.size()), "cell") + ", " +
          conteggio(esito.stazioni, "station") + ", " + conteggio(segnali, "signal") + "; wrote " +
          scritti + "\n" + (ultimo ? stato_del_compattatore(*ultimo) + "\n" : "");
@@ -156,7 +157,8 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
   std::vector<std::filesystem::path> scritti;
   if (esito.dati_pronti && !rifiutato_severo) scritti = scrivi_file_dati(s, uscita_dati);
   // The reader places each status in the script it read, by the path given.
-  // Warnings tell, and change nothing of what is written or of the exit status.
+  // Slips change nothing of what is written: an error among them ends the
+  // command with status 1, as a refused row does; a warning only tells.
   errori << al_terminale(testo_diagnostiche(trovato, o.treno));
   if (esito.fatale) {
     errori << "compattatore-cli: error: " << testo_errore_fatale(*esito.fatale) << '\n';
@@ -167,8 +169,8 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
            << "no data file written\n";
     return uscita_rifiuto;
   }
-  uscita << riassunto_compilazione(s, esito, scritti);
-  return uscita_compattazione(esito, true);
+  uscita << riassunto_compilazione(s, esito, trovato.numero_errori() > 0, scritti);
+  return trovato.numero_errori() > 0 ? uscita_rifiuto : uscita_riuscita;
 }
 
 int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {

@@ -19,9 +19,22 @@ namespace {
 
 using nlohmann::json;
 
-enum gravita { errore = 1, avvertimento = 2, informazione = 3 };
+// The protocol's severities.
+enum gravita_lsp { errore = 1, avvertimento = 2, informazione = 3 };
 
-json diagnostica_lsp(const intervallo& dove, gravita g, const std::string& messaggio) {
+gravita_lsp in_lsp(gravita g) {
+  switch (g) {
+    case gravita::errore:
+      return errore;
+    case gravita::avviso:
+      return avvertimento;
+    case gravita::nota:
+      return informazione;
+  }
+  return informazione;
+}
+
+json diagnostica_lsp(const intervallo& dove, gravita_lsp g, const std::string& messaggio) {
   return {{"range", json_intervallo(dove)},
           {"severity", g},
           {"source", "compattatore"},
@@ -215,8 +228,7 @@ class diagnostiche_copione {
   }
 
   void aggiungi_segnalazione(const segnalazione& a) {
-    json d = diagnostica_lsp(dove(a), a.solo_nota ? informazione : avvertimento,
-                             in_utf8(e_, a.messaggio));
+    json d = diagnostica_lsp(dove(a), in_lsp(a.grado), in_utf8(e_, a.messaggio));
     for (const nota& n : a.note) accanto(d, n.file, n.riga, n.colonna, 0, n.messaggio);
     aggiungi(std::move(d));
   }

@@ -3,6 +3,7 @@
 // equal to it.
 
 #include "app/servizi/spiegazione.h"
+#include "reader/sviste.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -110,11 +111,24 @@ std::string tabella_stati() {
   return r;
 }
 
+std::string tabella_sviste() {
+  std::string r =
+      "\n## Slips\n\nWhat the reader takes without a status is told as "
+      "`FILE:LINE:COLUMN: SEVERITY: ...`, by one rule. An **error** is anything written that "
+      "does not reach the data files as written: `check` and `compile` end with status 1, and "
+      "`compile` still writes the data files, as it does for a refused row. A **warning** "
+      "reaches them as written but is rarely meant: only `--strict` fails on it. A **note** "
+      "only explains.\n\n| Slip | Severity |\n|---|---|\n";
+  for (const descrizione_svista& d : sviste())
+    r += "| " + escapa(d.frase) + " | " + nome_gravita(d.grado) + " |\n";
+  return r;
+}
+
 }  // namespace
 
 std::string riferimento_copioni() {
   return introduzione + sezione_copione(lingua_linea()) + sezione_copione(lingua_treno()) +
-         tabella_stati();
+         tabella_stati() + tabella_sviste();
 }
 
 }  // namespace compattatore

@@ -35,8 +35,7 @@ class testo_ordinato {
       aggiungi(a.file, a.riga, a.colonna, diagnostica(a, "error", esito_.vista));
     aggiungi_rifiuti();
     for (const segnalazione& a : esito_.avvisi)
-      aggiungi(a.file, a.riga, a.colonna,
-               diagnostica(a, a.solo_nota ? "note" : "warning", esito_.vista));
+      aggiungi(a.file, a.riga, a.colonna, diagnostica(a, nome_gravita(a.grado), esito_.vista));
     std::stable_sort(voci_.begin(), voci_.end(), [](const voce_testo& a, const voce_testo& b) {
       return std::tie(a.file, a.riga, a.colonna) < std::tie(b.file, b.riga, b.colonna);
     });
@@ -121,6 +120,9 @@ std::string testo_verifica(const esito_verifica& esito, const std::string& file_
   if (!esito.errori_codifica.empty())
     t += "  encoding: " + std::to_string(esito.errori_codifica.size()) +
          " (a script saved as UTF-16, or a character that Windows-1252 cannot hold)\n";
+  if (const std::size_t sviste = esito.numero_di(gravita::errore))
+    t += "  not as written: " + std::to_string(sviste) +
+         " (rows passed over, or values the data files keep otherwise)\n";
   for (const auto& [codice, quanti] : per_stato)
     t += "  status " + std::to_string(codice) + ": " + std::to_string(quanti) + " (" +
          significato_stato(codice) + ")\n";

@@ -38,9 +38,9 @@ esito_verifica esito_lettura_autore(const copioni_autore& copioni,
   return v;
 }
 
-std::size_t esito_verifica::numero_avvisi() const {
+std::size_t esito_verifica::numero_di(gravita g) const {
   return static_cast<std::size_t>(
-      std::count_if(avvisi.begin(), avvisi.end(), [](const auto& a) { return !a.solo_nota; }));
+      std::count_if(avvisi.begin(), avvisi.end(), [g](const auto& a) { return a.grado == g; }));
 }
 
 std::map<std::string, std::vector<const stato_registrato*>> esito_verifica::oltre_il_percorso()

@@ -39,11 +39,16 @@ struct esito_verifica {
   // How the author sees the places and texts above.
   vista_autore vista;
 
+  // Refused rows, scripts refused whole, the stamp's notice and the slips
+  // that keep something written from the data files.
   int numero_errori() const {
-    return static_cast<int>(rifiuti.size() + errori_codifica.size()) + fatale.has_value();
+    return static_cast<int>(rifiuti.size() + errori_codifica.size() + numero_di(gravita::errore)) +
+           fatale.has_value();
   }
-  // Warnings proper, notes left out.
-  std::size_t numero_avvisi() const;
+  // Warnings proper, errors and notes left out.
+  std::size_t numero_avvisi() const { return numero_di(gravita::avviso); }
+  // The slips of one severity.
+  std::size_t numero_di(gravita g) const;
   // The refused rows that lie beyond the route, by script, in their order:
   // told once a script, at the first, however many there are.
   std::map<std::string, std::vector<const stato_registrato*>> oltre_il_percorso() const;
