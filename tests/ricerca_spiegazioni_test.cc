@@ -23,10 +23,10 @@ esito_comando explain(const std::vector<std::string>& parole) {
   return esegui_comando(esegui_riga_comando, argomenti);
 }
 
-// The names that head the lines of a list: what comes before the two blanks
-// after the name's column.
-std::set<std::string> nomi_elencati(const std::string& uscita) {
-  std::set<std::string> nomi;
+// The names that head the lines of a list, as often as they do: what comes
+// before the two blanks after the name's column.
+std::multiset<std::string> nomi_elencati(const std::string& uscita) {
+  std::multiset<std::string> nomi;
   std::istringstream righe(uscita);
   for (std::string riga; std::getline(righe, riga);)
     if (riga.starts_with("  ")) nomi.insert(riga.substr(2, riga.find("  ", 2) - 2));
@@ -56,6 +56,12 @@ TEST(RicercaSpiegazioni, ExplainFindsAWordInTheDescriptions) {
       {"approach", {"segnale", "stazione"}, {"rallentamento"}, 0},
       // A column's name, with its '_', and a status's cause that names it.
       {"f_ta", {"rallentamento", "status 20"}, {"segnale"}, 0},
+      // A status's cause only ("off the 50 m grid"), its fix only.
+      {"grid",
+       {"status 2", "status 3", "status 4", "status 8"},
+       {"stazione", "progressiva chilometrica uno"},
+       0},
+      {"shorten", {"status 22"}, {"stazione"}, 0},
       // A kind's English name; a section's description.
       {"clock", {"orologio"}, {"stazione"}, 0},
       {"adhesion", {"aderenza", "[aderenze]"}, {"velocita"}, 0},
@@ -69,9 +75,9 @@ TEST(RicercaSpiegazioni, ExplainFindsAWordInTheDescriptions) {
   for (const caso& c : casi) {
     const esito_comando e = explain({c.parola});
     EXPECT_EQ(e.stato, c.stato) << c.parola << "\n" << e.uscita << e.errori;
-    const std::set<std::string> nomi = nomi_elencati(e.uscita);
+    const std::multiset<std::string> nomi = nomi_elencati(e.uscita);
     for (const std::string& n : c.elencate)
-      EXPECT_EQ(nomi.count(n), 1u) << c.parola << " lists no " << n << ":\n" << e.uscita;
+      EXPECT_EQ(nomi.count(n), 1u) << c.parola << " lists " << n << " not once:\n" << e.uscita;
     for (const std::string& n : c.escluse)
       EXPECT_EQ(nomi.count(n), 0u) << c.parola << " lists " << n << ":\n" << e.uscita;
     if (c.stato == 0) {
@@ -130,6 +136,9 @@ TEST(RicercaSpiegazioni, AWordNotFoundKeepsItsDidYouMeanAndPointsToTheList) {
   EXPECT_EQ(segnal.stato, 0) << segnal.errori;
   EXPECT_EQ(nomi_elencati(segnal.uscita).count("status 5"), 1u) << segnal.uscita;
   EXPECT_NE(segnal.uscita.find("Did you mean \"segnale\"?\n"), std::string::npos) << segnal.uscita;
+  // "[time]" is near "[fine]", but "time" asks for no section.
+  const esito_comando tempo = explain({"time"});
+  EXPECT_EQ(tempo.uscita.find("Did you mean"), std::string::npos) << tempo.uscita;
 }
 
 }  // namespace
