@@ -194,12 +194,15 @@ TEST(StrumentoAutore, ExplainTellsOrSuggests) {
   EXPECT_EQ(stazione_spiegata.stato, 0);
   EXPECT_NE(stazione_spiegata.uscita.find("17. name, text up to 32767 bytes"), std::string::npos)
       << stazione_spiegata.uscita;
-  const esito sbagliata = a.cli({"explain", "segnal"});
+  const esito sbagliata = a.cli({"explain", "segnalle"});
   EXPECT_EQ(sbagliata.stato, 1);
   EXPECT_EQ(sbagliata.errori,
-            "compattatore-cli: \"segnal\" is no row keyword, section or status (did you mean "
-            "\"segnale\"?)\n");
-  EXPECT_EQ(a.cli({"explain"}).stato, 2);
+            "compattatore-cli: \"segnalle\" is no row keyword, section or status (did you mean "
+            "\"segnale\"?)\ncompattatore-cli: no description speaks of it either; "
+            "'compattatore-cli explain' alone lists every word it explains\n");
+  const esito elenco = a.cli({"explain"});
+  EXPECT_EQ(elenco.stato, 0) << elenco.errori;
+  EXPECT_NE(elenco.uscita.find("  segnale "), std::string::npos) << elenco.uscita;
 }
 
 TEST(StrumentoAutore, CheckTellsTheCauseFirstAndACascadeOnce) {

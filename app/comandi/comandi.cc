@@ -8,8 +8,10 @@
 #include "app/comandi/scarico.h"
 #include "app/servizi/compattazione.h"
 #include "app/servizi/diagnostica.h"
+#include "app/servizi/elenco_spiegazioni.h"
 #include "app/servizi/errore_uso.h"
 #include "app/servizi/nomi_scenario.h"
+#include "app/servizi/ricerca_spiegazioni.h"
 #include "app/servizi/spiegazione.h"
 #include "app/servizi/testo_verifica.h"
 #include "app/servizi/uscita.h"
@@ -250,16 +252,34 @@ int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nom
   return uscita_riuscita;
 }
 
+int elenca_parole(std::ostream& uscita) {
+  uscita << elenco_spiegabile();
+  return uscita_riuscita;
+}
+
 int spiega_parola(const std::string& parola, std::ostream& uscita, std::ostream& errori) {
   if (const std::optional<std::string> testo = spiega(parola)) {
     uscita << *testo;
     return uscita_riuscita;
   }
+  const std::optional<std::string> vicina = parola_spiegabile_vicina(parola);
+  const std::vector<spiegazione_trovata> trovate = cerca_spiegazioni(parola);
+  if (!trovate.empty()) {
+    uscita << "\"" << testo_mostrabile(parola)
+           << "\" is no row keyword, section or status; the descriptions speak of it in:\n"
+           << righe_trovate(trovate);
+    // A keyword misspelt may still be a word of the descriptions ("segnal"
+    // starts "ripetizione segnali"): the row keyword it is near is told too.
+    // Not a section: one is near once the word is put in brackets, and
+    // "[time]" is near "[fine]" for any author who asks for "time".
+    if (vicina && !vicina->starts_with('[')) uscita << "Did you mean \"" << *vicina << "\"?\n";
+    return uscita_riuscita;
+  }
   errori << "compattatore-cli: \"" << testo_mostrabile(parola)
          << "\" is no row keyword, section or status";
-  if (const auto vicina = parola_spiegabile_vicina(parola))
-    errori << " (did you mean \"" << *vicina << "\"?)";
-  errori << '\n';
+  if (vicina) errori << " (did you mean \"" << *vicina << "\"?)";
+  errori << "\ncompattatore-cli: no description speaks of it either; 'compattatore-cli explain' "
+            "alone lists every word it explains\n";
   return uscita_rifiuto;
 }
 

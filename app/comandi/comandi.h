@@ -61,7 +61,10 @@ int scarica_file(const std::string& file, const std::string& forma, std::ostream
 // author's edited scripts are never overwritten unless asked.
 int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
                    const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita);
-// `explain`.
+// `explain` alone: every row kind, section and status, one a line.
+int elenca_parole(std::ostream& uscita);
+// `explain WORD`: a row keyword, section or status told whole; another word
+// found in the descriptions of the language; 1 when none speaks of it.
 int spiega_parola(const std::string& parola, std::ostream& uscita, std::ostream& errori);
 
 }  // namespace compattatore

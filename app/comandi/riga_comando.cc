@@ -65,7 +65,7 @@ const char* const piede =
     "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
     "  dump    FILE [--format json|csv]\n"
     "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
-    "  explain WORD\n"
+    "  explain [WORD]\n"
     "  lsp\n"
     "Run 'compattatore-cli COMMAND --help' for one command.\n"
     "\n"
@@ -270,14 +270,21 @@ class riga_comando {
   }
 
   void definisci_explain() {
-    explain_ = app_.add_subcommand(
-        "explain", "Explain a row keyword, a section or a status number of the scripts");
-    explain_->add_option("WORD", parola_, "stazione, [stazioni], 22, ...")->required();
+    explain_ = app_.add_subcommand("explain",
+                                   "Explain a row keyword, a section or a status number of the "
+                                   "scripts, or find a word in their descriptions");
+    parola_data_ = explain_->add_option(
+        "WORD", parola_,
+        "stazione, [stazioni], 22, or any word; without it, every word it explains");
     explain_->footer(
         "\nA row keyword gives its columns with their units, values and meaning, and an\n"
         "example; a section its row kinds; a status its sentence, cause and fix. The same\n"
-        "text, for every word, is the reference docs/scripts.md.\n"
-        "Exit status: 0 explained, 1 an unknown word, 2 usage error.");
+        "text, for every word, is the reference docs/scripts.md. Another word (\"time\",\n"
+        "\"stations\") is looked up in the descriptions of the row kinds, their columns, the\n"
+        "sections and the statuses, whole words in any case, plurals too: one line for each\n"
+        "that speaks of it. Without WORD, every row kind, section and status, one a line.\n"
+        "Exit status: 0 explained, listed or found, 1 a word that no description speaks of,\n"
+        "2 usage error.");
   }
 
   // The command line parsed; an exit status when it ends the run already.
@@ -335,11 +342,13 @@ class riga_comando {
       return scrivi_copioni(cartella_, nomi_.nome_linea.value_or(nome_linea_incorporato),
                             nomi_.numero_treno.value_or(numero_treno_incorporato), sovrascrivi_,
                             uscita);
+    if (parola_data_->count() == 0) return elenca_parole(uscita);
     return spiega_parola(parola_, uscita, errori);
   }
 
   CLI::App app_;
   CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_, *lsp_;
+  CLI::Option* parola_data_;
   copioni_comando copioni_;
   nomi_dati nomi_;
   std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_;

@@ -15,8 +15,9 @@ A scenario is written as two text files: the **line script** (`NAME_linea.txt`: 
 its curves and gradients, what stands beside it) and the **train script**
 (`NAME_NUMBER-.txt`: the train, its timetable, the signals). `compattatore-cli scripts --out
 FOLDER` writes the built-in pair to start from; `compattatore-cli explain WORD` tells any row
-kind, section or status of this page in the terminal. This page is written by the program
-from the same description of the language that its reader uses.
+kind, section or status of this page in the terminal, `compattatore-cli explain` alone lists
+them, and any other word is looked up in their descriptions. This page is written by the
+program from the same description of the language that its reader uses.
 
 ## How a script is read
 
