@@ -10,6 +10,7 @@
 
 #include "app/comandi/riga_comando.h"
 #include "reader/lingua.h"
+#include "reader/sviste.h"
 #include "store/stato.h"
 #include "tests/esito_comando.h"
 
@@ -56,6 +57,10 @@ TEST(ElencoSpiegazioni, ExplainAloneListsEveryWordUnderItsHeading) {
   ASSERT_EQ(gruppi["Statuses:"].size(), codici_stato().size()) << e.uscita;
   for (int codice : codici_stato())
     EXPECT_EQ(elenca("Statuses:", std::to_string(codice), significato_stato(codice)), 1) << codice;
+  const std::string sviste_titolo = "Slips, each with its severity:";
+  ASSERT_EQ(gruppi[sviste_titolo].size(), sviste().size()) << e.uscita;
+  for (const descrizione_svista& d : sviste())
+    EXPECT_EQ(elenca(sviste_titolo, nome_gravita(d.grado), d.frase), 1) << d.frase;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/servizi/riga_tagliata.h"
 #include "reader/lingua.h"
+#include "reader/sviste.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -52,6 +53,13 @@ std::string stati() {
   return righe("Statuses", voci);
 }
 
+// Each slip with the severity it is told with.
+std::string sviste_per_gravita() {
+  std::vector<voce_elenco> voci;
+  for (const descrizione_svista& d : sviste()) voci.push_back({nome_gravita(d.grado), d.frase});
+  return righe("Slips, each with its severity", voci);
+}
+
 }  // namespace
 
 std::string elenco_spiegabile() {
@@ -59,9 +67,10 @@ std::string elenco_spiegabile() {
   std::string testo;
   for (const lingua_copione* l : lingue) testo += tipi_di(*l) + "\n";
   for (const lingua_copione* l : lingue) testo += sezioni_di(*l) + "\n";
-  return testo + stati() +
-         "\n'explain WORD' tells any of these whole; another word is looked up in their "
-         "descriptions.\n";
+  return testo + stati() + "\n" + sviste_per_gravita() +
+         "\n'explain WORD' tells a row kind, a section or a status whole; another word is looked "
+         "up in "
+         "their descriptions.\n";
 }
 
 }  // namespace compattatore
