@@ -36,7 +36,16 @@ bool contesto_lettura::leggi_candidata() {
 esito_riga contesto_lettura::fuori_percorso(std::int32_t posizione, bool celle_nel_percorso,
                                             std::int64_t margine) const {
   if (!oltre_percorso(s, posizione, margine) && celle_nel_percorso) return std::nullopt;
-  return rifiuta(stato_fuori_percorso, posizione);
+  rifiuto fuori = rifiuta(stato_fuori_percorso, posizione);
+  if (oltre_percorso(s, posizione, margine)) {
+    // The last position the test lets through, in the author's terms.
+    const std::int64_t fine_celle = std::int64_t{s.fine_percorso} * metri_per_cella;
+    fuori.dettaglio = "on this line of " + std::to_string(s.fine_profilo - coda_percorso) +
+                      " m, whose route cells end at " + std::to_string(fine_celle) +
+                      " m, this row may stand at most at " +
+                      std::to_string(fine_celle - margine) + " m";
+  }
+  return fuori;
 }
 
 void contesto_lettura::annota_luogo(std::string dettaglio) {

@@ -50,20 +50,20 @@ std::int64_t lettore_campi::leggi_numero(std::int64_t minimo, std::int64_t massi
   const std::uint64_t limite = negativo ? static_cast<std::uint64_t>(-(minimo + 1)) + 1
                                         : static_cast<std::uint64_t>(massimo);
   if (risultato.ec == std::errc::result_out_of_range || assoluto > limite)
-    throw errore_lettura(mostrato + " does not fit a " + campo + " field", luogo_);
+    throw errore_lettura(mostrato + " does not fit " + campo + " field", luogo_);
   return negativo ? -static_cast<std::int64_t>(assoluto) : static_cast<std::int64_t>(assoluto);
 }
 
 std::int32_t lettore_campi::leggi_int32() {
-  return static_cast<std::int32_t>(leggi_numero(INT32_MIN, INT32_MAX, "32-bit"));
+  return static_cast<std::int32_t>(leggi_numero(INT32_MIN, INT32_MAX, "a 32-bit"));
 }
 
 std::int16_t lettore_campi::leggi_int16() {
-  return static_cast<std::int16_t>(leggi_numero(INT16_MIN, INT16_MAX, "16-bit"));
+  return static_cast<std::int16_t>(leggi_numero(INT16_MIN, INT16_MAX, "a 16-bit"));
 }
 
 std::uint8_t lettore_campi::leggi_uint8() {
-  return static_cast<std::uint8_t>(leggi_numero(0, UINT8_MAX, "8-bit"));
+  return static_cast<std::uint8_t>(leggi_numero(0, UINT8_MAX, "an 8-bit"));
 }
 
 std::string lettore_campi::testo_riga(int riga, std::size_t massimo) const {

@@ -16,7 +16,8 @@ std::uint8_t valore_velocita(const valore_stretto& velocita) {
   std::int64_t quinto = arrotonda(velocita.valore / 5.0);
   if (quinto < 0 || quinto > 255)
     throw errore_lettura("the speed limit " + std::to_string(velocita.valore) +
-                             " km/h does not fit the cell (0 to 1277 km/h)",
+                             " km/h does not fit the cell, which keeps a fifth of it in one "
+                             "byte: 0 to 1275 km/h (up to 1277 rounds to 1275)",
                          velocita.campo);
   return static_cast<std::uint8_t>(quinto);
 }

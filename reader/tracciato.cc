@@ -110,7 +110,11 @@ esito_riga riga_curva(contesto_lettura& c) {
   }
   if (k == 0.0) {
     c.campo_in_causa = c.luogo_riga;  // the class digit is missing from the keyword
-    return c.rifiuta(stato_tracciato);
+    rifiuto senza_classe = c.rifiuta(stato_tracciato);
+    senza_classe.dettaglio =
+        "the keyword field holds no class digit 1 to 6 (\"curvas4\": a "
+        "left-hand curve of class 4)";
+    return senza_classe;
   }
   if (contiene_senza_caso(parola, lato_sinistro)) k = k * -1.0;
 
@@ -124,8 +128,13 @@ esito_riga riga_curva(contesto_lettura& c) {
                       std::to_string(c.s.fine_profilo) + " m";
     return oltre;
   }
-  if (!traccia_fino_a(c, p, 0.0) || !traccia_fino_a(c, fine_curva, k))
-    return c.rifiuta(stato_tracciato);
+  if (!traccia_fino_a(c, p, 0.0) || !traccia_fino_a(c, fine_curva, k)) {
+    rifiuto oltre_il_limite = c.rifiuta(stato_tracciato);
+    oltre_il_limite.dettaglio = "the curve from " + std::to_string(p) + " m to " +
+                                std::to_string(fine_curva) +
+                                " m takes the track plan past its last metre, 1000000";
+    return oltre_il_limite;
+  }
   return std::nullopt;
 }
 

@@ -22,6 +22,7 @@ class registro_stati {
 
   // The place of the status recorded last. Requires one.
   luogo_stato& luogo_ultimo() { return stati_.back().luogo; }
+  const luogo_stato& luogo_ultimo() const { return stati_.back().luogo; }
   // The status recorded last, or nothing: what codice_errore and
   // posizione_errore hold, with its place.
   const stato_registrato* ultimo() const { return stati_.empty() ? nullptr : &stati_.back(); }

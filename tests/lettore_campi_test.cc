@@ -121,7 +121,7 @@ TEST(LettoreCampi, ReadErrorsCarryThePlaceAndTheReason) {
     ASSERT_TRUE(e.campo().has_value());
     EXPECT_EQ(e.campo()->riga, 2);
     EXPECT_EQ(e.campo()->colonna, 4);
-    EXPECT_STREQ(e.what(), "300 does not fit a 8-bit field");
+    EXPECT_STREQ(e.what(), "300 does not fit an 8-bit field");
   }
 }
 

@@ -108,19 +108,33 @@ TEST(LetturaTreno, ErrorExit) {
   } casi[] = {
       {"missing train script", std::nullopt, "the train script is missing", 0, 0},
       {"row cut short by the end of the file", righe({"[generale]", "aderenza, 100"}),
-       "the script ends where a further field was expected", 2, 1},
+       "column adhesion: the script ends where a further field was expected", 2, 1},
       {"speed whose fifth exceeds a byte",
        copione_treno("velocita, 0, 1278\r\nvelocita, 500, 5\r\n"),
-       "the speed limit 1278 km/h does not fit the cell (0 to 1277 km/h)", 2, 14},
+       "the speed limit 1278 km/h does not fit the cell, which keeps a fifth of it in one byte: 0 "
+       "to 1275 km/h (up to 1277 rounds to 1275)",
+       2, 14},
       {"speed too large on the last speed row, found at the end of the script",
        copione_treno("velocita, 0, 80\r\nvelocita, 500, 1278\r\n"),
-       "the speed limit 1278 km/h does not fit the cell (0 to 1277 km/h)", 3, 16},
+       "the speed limit 1278 km/h does not fit the cell, which keeps a fifth of it in one byte: 0 "
+       "to 1275 km/h (up to 1277 rounds to 1275)",
+       3, 16},
       {"16-bit field overflow", copione_treno("sabbia, 40000\r\n"),
-       "40000 does not fit a 16-bit field", 2, 9},
+       "column sand: 40000 does not fit a 16-bit field (the column holds -32768 to 32767)", 2, 9},
       {"8-bit station column overflow", copione_treno("stazione, 0, 256, 300\r\n"),
-       "256 does not fit a 8-bit field", 2, 14},
+       "column type: 256 does not fit an 8-bit field (the column holds 0 to 255)", 2, 14},
+      {"stop time beyond its byte",
+       copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 300, 7,5,0, B\r\n"),
+       "column stop "
+       "time: 300 does not fit an 8-bit field (the column holds 0 to 255 s)",
+       2, 46},
+      {"a time written as one field",
+       copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 8:25:30, B\r\n"),
+       "column hours: \"8:25:30\" is not a whole number: a time is three columns, hours, "
+       "minutes and seconds: write 8, 25, 30",
+       2, 50},
       {"letters in a number field", copione_treno("numero vetture, cinque\r\n"),
-       "\"cinque\" is not a whole number", 2, 17},
+       "column coaches: \"cinque\" is not a whole number", 2, 17},
   };
   for (const caso& c : casi) {
     lettura_prova esito = leggi_copioni(copione_linea(), c.treno);

@@ -153,8 +153,8 @@ TEST(RigaComando, EveryStatusNamesItsRow) {
     std::size_t errori = 0;
     std::istringstream righe(prova.esito.errori);
     for (std::string riga; std::getline(righe, riga);)
-      errori += riga.find(": error: ") != std::string::npos &&
-                riga.find("(status ") != std::string::npos;
+      errori +=
+          riga.find(": error: ") != std::string::npos && riga.find("(status ") != std::string::npos;
     EXPECT_EQ(errori, 1u) << "one diagnostic per refused row:\n" << prova.esito.errori;
   }
 }
@@ -267,10 +267,10 @@ TEST(RigaComando, AUtf16ScriptIsToldAsUtf16) {
 TEST(RigaComando, ReadErrorDiagnosticPointsAtTheField) {
   compilazione prova(copione_linea("pendenza, 12x, 3\r\n"), copione_treno(stazione(0)));
   EXPECT_EQ(prova.esito.stato, 1);
-  EXPECT_EQ(prova.esito.errori,
-            prova.file("line.txt") +
-                ":4:11: error: the script could not be read: \"12x\" is not a whole number "
-                "(status 25)\n    pendenza, 12x, 3\n");
+  EXPECT_EQ(prova.esito.errori, prova.file("line.txt") +
+                                    ":4:11: error: the script could not be read: column position: "
+                                    "\"12x\" is not a whole number "
+                                    "(status 25)\n    pendenza, 12x, 3\n");
 }
 
 TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
@@ -278,10 +278,10 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
                                              "2\x1b, 3\r\n",
                                              18)),
                    copione_treno(stazione(0)));
-  EXPECT_EQ(nul.esito.errori,
-            nul.file("line.txt") +
-                ":4:11: error: the script could not be read: \"1\\02\\x1b\" is not a whole number "
-                "(status 25)\n    pendenza, 1\\02\\x1b, 3\n");
+  EXPECT_EQ(nul.esito.errori, nul.file("line.txt") +
+                                  ":4:11: error: the script could not be read: column position: "
+                                  "\"1\\02\\x1b\" is not a whole number "
+                                  "(status 25)\n    pendenza, 1\\02\\x1b, 3\n");
 
   const std::string lunga = "cartello indicatore, 500, " + std::string(20000, 'x');
   compilazione taglio(copione_linea("cartello indicatore, 480, A\r\n" + lunga + "\r\n"),
@@ -294,11 +294,11 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
   // A text longer than an item row can hold is refused where it is read.
   const std::string troppo = "cartello indicatore, 500, " + std::string(40000, 'x');
   compilazione lungo(copione_linea(troppo + "\r\n"), copione_treno(stazione(0)));
-  EXPECT_EQ(lungo.esito.errori,
-            lungo.file("line.txt") +
-                ":4:27: error: the script could not be read: a text of 40000 bytes does not fit "
-                "an item row (at most 32767) (status 25)\n    " +
-                troppo.substr(0, 160) + "...\n");
+  EXPECT_EQ(lungo.esito.errori, lungo.file("line.txt") +
+                                    ":4:27: error: the script could not be read: column text: a "
+                                    "text of 40000 bytes does not fit "
+                                    "an item row (at most 32767) (status 25)\n    " +
+                                    troppo.substr(0, 160) + "...\n");
 }
 
 TEST(RigaComando, FatalNoticeWritesNoDataFile) {

@@ -175,7 +175,9 @@ TEST(Segnali, LineStatusEndsTheTrainScriptAtTheFirstSignal) {
   EXPECT_EQ(linea.luogo.file, "Linea_linea.txt") << "the status keeps its own row";
   EXPECT_EQ(linea.luogo.riga, 4);
   EXPECT_EQ(linea.posizione, 98901);
-  EXPECT_EQ(linea.luogo.dettaglio, "");
+  EXPECT_EQ(linea.luogo.dettaglio,
+            "on this line of 92000 m, whose route cells end at 99000 m, this row may stand at "
+            "most at 98900 m");
   const stato_registrato& fermata = esito.stati.stati()[1];
   EXPECT_EQ(fermata.codice, 15);
   EXPECT_EQ(fermata.posizione, 5000);

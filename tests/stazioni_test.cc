@@ -206,3 +206,20 @@ TEST(Stazioni, StopPointReplacesASignalButNotTheOtherWay) {
 
 }  // namespace
 }  // namespace compattatore
+
+namespace compattatore {
+namespace {
+
+// A station beyond the route is told with the last position the line allows.
+TEST(Stazioni, BeyondTheRouteTellsTheLastPositionAllowed) {
+  const lettura_prova letta = leggi_copioni(
+      copione_linea("", 30000),
+      copione_treno("stazione, 40000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, B\r\n"));
+  EXPECT_EQ(letta.s.codice_errore, 15);
+  EXPECT_EQ(letta.stati.luogo_ultimo().dettaglio,
+            "on this line of 30000 m, whose route cells end at 37000 m, this row may stand at "
+            "most at 36200 m");
+}
+
+}  // namespace
+}  // namespace compattatore

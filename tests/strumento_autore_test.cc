@@ -221,7 +221,8 @@ TEST(StrumentoAutore, CheckTellsTheCauseFirstAndACascadeOnce) {
       ":2:25: error: text left over after the last field of the row: \"km\" is read as "
       "further fields\n    lunghezza percorso, 150 km\n" +
       l +
-      ":5:11: error: the position lies outside the route cells (status 15, position 8000 m)\n"
+      ":5:11: error: the position lies outside the route cells: on this line of 150 m, whose route "
+      "cells end at 7150 m, this row may stand at most at 7050 m (status 15, position 8000 m)\n"
       "    pendenza, 8000, 2\n" +
       l + ":2:21: note: 3 rows of " + l +
       " lie beyond the route of 150 m set here (lines 5 to 7); only the first is shown\n" +
@@ -243,12 +244,14 @@ TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
   EXPECT_NE(e.errori.find(l + ":4:1: error: the row ends after 8 of its 9 columns"),
             std::string::npos)
       << e.errori;
-  EXPECT_NE(e.errori.find(l +
-                          ":5:1: error: the script could not be read: \"indicatori_vmax\" is "
-                          "not a whole number (status 25)\n    indicatori_vmax, 900, 75, 80, 80, "
-                          "0, , , , 0\n" +
-                          l + ":4:1: note: the row at line 4 ends before its last column"),
-            std::string::npos)
+  EXPECT_NE(
+      e.errori.find(
+          l +
+          ":5:1: error: the script could not be read: column strisced: \"indicatori_vmax\" is "
+          "not a whole number (status 25)\n    indicatori_vmax, 900, 75, 80, 80, "
+          "0, , , , 0\n" +
+          l + ":4:1: note: the row at line 4 ends before its last column"),
+      std::string::npos)
       << e.errori;
   EXPECT_LT(e.errori.find(":4:1: error"), e.errori.find(":5:1: error")) << "the cause first";
 }

@@ -136,7 +136,17 @@ TEST(Tracciato, CurveStatuses) {
     EXPECT_EQ(esito.file_rimasti, "Linea_7-.txt") << curva;
     EXPECT_EQ(esito.s.profilo.at(1000000, 0).tipo, tipo_valore::doppio) << curva;
     EXPECT_EQ(esito.s.profilo.at(1000001, 0).tipo, tipo_valore::vuoto) << curva;
+    EXPECT_NE(esito.stati.luogo_ultimo().dettaglio.find("takes the track plan past its last metre"),
+              std::string::npos)
+        << esito.stati.luogo_ultimo().dettaglio;
   }
+  // A keyword without its class digit says which digit it needs.
+  const lettura_prova senza_classe =
+      leggi_copioni(copione_linea("curvad7, 1000, 100\r\n"), copione_treno());
+  EXPECT_EQ(senza_classe.s.codice_errore, 103);
+  EXPECT_EQ(senza_classe.stati.luogo_ultimo().dettaglio,
+            "the keyword field holds no class digit 1 to 6 (\"curvas4\": a left-hand curve of "
+            "class 4)");
 }
 
 TEST(Tracciato, CurvesIgnoredWithoutTrackPlan) {

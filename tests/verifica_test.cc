@@ -208,6 +208,22 @@ const std::string stazione_nome(const std::string& nome) {
   return "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, " + nome + "\r\n";
 }
 
+// A track length out of range is one fault: leaving its row out leaves the
+// line without a length, which is not told as a second one.
+TEST(Verifica, ARefusedTrackLengthIsOneError) {
+  const esito_verifica v =
+      verifica("Linea", "7", {"l.txt", copione_linea("pendenza, 1000, 3\r\n", 2000000)},
+               {"t.txt", copione_treno(stazione_nome("BORGO"))});
+  ASSERT_EQ(v.rifiuti.size(), 1u);
+  EXPECT_EQ(v.rifiuti[0].codice, stato_lunghezza_percorso);
+  EXPECT_EQ(v.rifiuti[0].luogo.riga, 2);
+  EXPECT_EQ(v.numero_errori(), 1);
+  ASSERT_EQ(v.non_letti.size(), 1u);
+  EXPECT_NE(v.non_letti[0].find("l.txt: the rows after the general section were not checked"),
+            std::string::npos)
+      << v.non_letti[0];
+}
+
 TEST(Verifica, SlipsChangeNothingOfCompileAndOnlyErrorsFailIt) {
   // "BORGO, NUOVO": the name is cut at the comma and "NUOVO" is read as a
   // field of its own, which is no keyword: an error, though the data files

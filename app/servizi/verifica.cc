@@ -93,10 +93,26 @@ bool gia_rifiutato(const std::vector<stato_registrato>& rifiuti, const stato_reg
   });
 }
 
+// With its refused track-length row left out, the line has no length: the
+// status a later reading records for that is the row's own consequence, not
+// a second fault, and no row after it can be placed.
+bool senza_la_lunghezza_rifiutata(const esito_verifica& v, const stato_registrato& primo) {
+  return primo.luogo.riga == 0 && primo.codice == stato_lunghezza_percorso &&
+         std::any_of(v.rifiuti.begin(), v.rifiuti.end(), [](const stato_registrato& r) {
+           return r.codice == stato_lunghezza_percorso && r.luogo.riga > 0;
+         });
+}
+
 // Nothing left to leave out: what this reading recorded is all there is.
 void chiudi_con_la_lettura(esito_verifica& v, const copione& l,
                            const std::vector<stato_registrato>& stati) {
   const stato_registrato& primo = stati.front();
+  if (senza_la_lunghezza_rifiutata(v, primo)) {
+    v.non_letti.push_back(l.nome +
+                          ": the rows after the general section were not checked: without a "
+                          "track length there is no route to place them on");
+    return;
+  }
   v.rifiuti.insert(v.rifiuti.end(), stati.begin(), stati.end());
   if (primo.luogo.riga == 0 && primo.codice == stato_generale_mancante)
     v.non_letti.push_back(l.nome + ": no row of either script was read");
