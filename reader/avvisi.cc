@@ -566,6 +566,33 @@ std::optional<lunghezza_percorso_letta> trova_lunghezza(const copione& linea) {
   return trovata;
 }
 
+// Whether a script holds a row the reader would read as `tipo`, in any of
+// its lines after "[generale]".
+bool ha_riga(const copione& c, const tipo_riga& tipo) {
+  const std::optional<std::size_t> generale = riga_generale(*c.testo);
+  if (!generale) return false;
+  const std::vector<riga_testo> righe = dividi_righe(*c.testo);
+  for (std::size_t n = *generale + 1; n < righe.size(); ++n) {
+    const primo_campo campo = primo_campo_di(righe[n].testo);
+    if (!campo_disattivato(campo.testo) && tipo.corrisponde(campo.testo)) return true;
+  }
+  return false;
+}
+
+// The line script given as the train script and the other way round: the
+// one given as the line holds station rows and no track length the reader
+// takes, the one given as the train holds a track length.
+std::optional<segnalazione> scambio_copioni(const copione& linea, const copione& treno) {
+  if (!linea.testo || !treno.testo || trova_lunghezza(linea) || !trova_lunghezza(treno) ||
+      !ha_riga(linea, *lingua_treno().tipo("stazione")))
+    return std::nullopt;
+  return nuova_svista(svista::copioni_scambiati, linea.nome, 0, 0, "",
+                      "the scripts are given the wrong way round: " + linea.nome +
+                          " holds the rows of a train script (stations) and " + treno.nome +
+                          " those of a line script (the track length); give each as the other "
+                          "(swap --line and --train)");
+}
+
 // A train script without "[generale]": told at a header that looks like a
 // misspelt one, with the word meant, or else for the script as a whole.
 segnalazione generale_mancante(const copione& treno) {
@@ -613,6 +640,7 @@ bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi
 
 analisi_copioni analizza_copioni(const copione& linea, const copione& treno) {
   analisi_copioni esito;
+  if ((esito.scambio = scambio_copioni(linea, treno))) return esito;
   if (linea.testo) {
     // Found first: the rows of both scripts are measured against it.
     esito.lunghezza_percorso = trova_lunghezza(linea);

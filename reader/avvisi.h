@@ -33,6 +33,9 @@ struct lunghezza_percorso_letta {
 };
 
 struct analisi_copioni {
+  // The scripts given the wrong way round: told alone, since every other
+  // slip and refusal would only follow from it.
+  std::optional<segnalazione> scambio;
   std::vector<segnalazione> avvisi;
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;

@@ -12,6 +12,9 @@ constexpr gravita W = gravita::avviso;
 constexpr gravita N = gravita::nota;
 
 constexpr std::array elenco = {
+    descrizione_svista{svista::copioni_scambiati, E,
+                       "the line script given as the train script and the other way round: "
+                       "told alone, since every other fault would only follow from it"},
     descrizione_svista{svista::riga_prima_generale, E,
                        "a row before \"[generale]\": the reader passes it over"},
     descrizione_svista{svista::generale_storpiato, E,

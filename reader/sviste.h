@@ -16,6 +16,7 @@ enum class gravita { errore, avviso, nota };
 const char* nome_gravita(gravita g);
 
 enum class svista {
+  copioni_scambiati,
   riga_prima_generale,
   generale_storpiato,
   generale_mancante,

@@ -7,12 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/comandi/riga_comando.h"
 #include "app/servizi/copioni_autore.h"
 #include "app/servizi/verifica.h"
+#include "files/file_sicuro.h"
+#include "tests/cartella_temporanea.h"
 #include "tests/lettura_copioni.h"
 
 namespace compattatore {
@@ -37,6 +43,8 @@ std::vector<caso> casi() {
   const std::string treno = copione_treno(stazione("3000"));
   const std::string linea = copione_linea();
   return {
+      {svista::copioni_scambiati, gravita::errore, treno, linea, "l.txt:0:0",
+       "the scripts are given the wrong way round: l.txt holds the rows of a train script", 1},
       {svista::riga_prima_generale, gravita::errore, "pendenza, 0, 3\r\n" + linea, treno,
        "l.txt:1:1", "this gradient row comes before \"[generale]\": the reader passes it over", 1},
       {svista::generale_storpiato, gravita::errore,
@@ -127,7 +135,9 @@ TEST(Sviste, EachSlipIsToldWithItsSeverityAtItsPlace) {
         prepara_copioni({"l.txt", c.linea}, {"t.txt", c.treno}, codifica_copione::indovina);
     const segnalazione* trovata = nullptr;
     std::string tutte;
-    for (const segnalazione& a : copioni.avvisi) {
+    std::vector<segnalazione> dette = copioni.avvisi;
+    if (copioni.scambio) dette.push_back(*copioni.scambio);
+    for (const segnalazione& a : dette) {
       tutte += dove(a) + ": " + a.messaggio + "\n";
       if (a.tipo == c.tipo && !trovata) trovata = &a;
     }
@@ -158,6 +168,28 @@ TEST(Sviste, WellWrittenRowsGiveNone) {
   std::string tutte;
   for (const segnalazione& a : copioni.avvisi) tutte += dove(a) + ": " + a.messaggio + "\n";
   EXPECT_EQ(tutte, "");
+}
+
+// Scripts given the wrong way round are told alone and first: nothing that
+// only follows from the swap, and no data file.
+TEST(Sviste, SwappedScriptsAreToldAloneAndFirst) {
+  cartella_temporanea cartella;
+  const auto l = cartella.percorso() / "l.txt", t = cartella.percorso() / "t.txt";
+  sostituisci_file(l, copione_treno(stazione("3000") + stazione("5000", "0,0,0", "7,9,0", "C")));
+  sostituisci_file(t, copione_linea("pendenza, 1000, 3\r\ncurvas4, 2000, 100\r\n"));
+  for (const char* comando : {"check", "compile"}) {
+    std::ostringstream uscita, errori;
+    std::vector<std::string> argomenti = {comando, "--line", l.string(), "--train", t.string()};
+    if (std::string_view(comando) == "compile")
+      argomenti.insert(argomenti.end(), {"--out", (cartella.percorso() / "o").string()});
+    EXPECT_EQ(esegui_riga_comando(argomenti, uscita, errori), 1) << comando;
+    const std::string detto = errori.str();
+    EXPECT_TRUE(
+        detto.starts_with(l.string() + ": error: the scripts are given the wrong way round"))
+        << detto;
+    EXPECT_EQ(std::count(detto.begin(), detto.end(), '\n'), 2) << detto;
+  }
+  EXPECT_FALSE(std::filesystem::exists(cartella.percorso() / "o" / "Linea_7.dat"));
 }
 
 }  // namespace

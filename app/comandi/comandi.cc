@@ -142,7 +142,10 @@ copioni_autore copioni_comando::leggi() const {
 int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
             bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
   const copioni_autore copioni = o.leggi();
-  if (!copioni.errori.empty()) {
+  // Scripts the wrong way round give no route either way: told alone.
+  if (copioni.scambio || !copioni.errori.empty()) {
+    if (copioni.scambio)
+      errori << al_terminale(diagnostica(*copioni.scambio, "error", copioni.vista) + "\n");
     for (const segnalazione& a : copioni.errori)
       errori << al_terminale(diagnostica(a, "error", copioni.vista) + "\n");
     errori << "compattatore-cli: no data file written\n";

@@ -20,6 +20,7 @@ copioni_autore prepara_copioni(const copione& linea, const copione& treno,
   c.avvisi = std::move(avvisi_codifica);
   c.avvisi.insert(c.avvisi.end(), analisi.avvisi.begin(), analisi.avvisi.end());
   c.corte = std::move(analisi.corte);
+  c.scambio = std::move(analisi.scambio);
   c.lunghezza_percorso = analisi.lunghezza_percorso;
   return c;
 }

@@ -19,6 +19,7 @@ struct copioni_autore {
   copione linea, treno;
   std::vector<segnalazione> errori;  // characters Windows-1252 cannot hold, UTF-16
   std::vector<segnalazione> avvisi;
+  std::optional<segnalazione> scambio;  // the scripts given the wrong way round
   std::vector<riga_corta> corte;
   std::optional<lunghezza_percorso_letta> lunghezza_percorso;
   // How the author sees what the reader and the warnings tell of each script.

@@ -19,7 +19,7 @@ std::string conteggio(std::size_t quanti, const char* cosa) {
 
 // One diagnostic with its place, for putting them in order.
 struct voce_testo {
-  int file = 0;  // 0 the line script, 1 the train script, 2 anything else
+  int file = 0;  // -1 the scripts together, 0 the line script, 1 the train script, 2 anything else
   int riga = 0;
   int colonna = 0;
   std::string testo;
@@ -31,6 +31,9 @@ class testo_ordinato {
       : esito_(esito), file_treno_(std::move(file_treno)) {}
 
   std::string componi() {
+    // Scripts the wrong way round are told before anything else.
+    if (esito_.scambio)
+      voci_.push_back({-1, 0, 0, diagnostica(*esito_.scambio, "error", esito_.vista)});
     for (const segnalazione& a : esito_.errori_codifica)
       aggiungi(a.file, a.riga, a.colonna, diagnostica(a, "error", esito_.vista));
     aggiungi_rifiuti();

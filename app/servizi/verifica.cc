@@ -13,6 +13,7 @@ namespace {
 // What the scripts themselves say, beside what the readings recorded.
 void aggiungi_trovato(esito_verifica& v, const copioni_autore& copioni) {
   v.errori_codifica = copioni.errori;
+  v.scambio = copioni.scambio;
   v.avvisi = copioni.avvisi;
   v.corte = copioni.corte;
   v.lunghezza_percorso = copioni.lunghezza_percorso;
@@ -196,8 +197,11 @@ esito_verifica verifica(const std::string& nome_linea, const std::string& numero
 esito_verifica verifica(const std::string& nome_linea, const std::string& numero_treno,
                         const copioni_autore& copioni, const lettura_copioni& leggi,
                         std::size_t massimo) {
-  esito_verifica v =
-      verifica(nome_linea, numero_treno, copioni.linea, copioni.treno, leggi, massimo);
+  // Scripts the wrong way round are not read: every refusal would only
+  // follow from the swap.
+  esito_verifica v = copioni.scambio ? esito_verifica{}
+                                     : verifica(nome_linea, numero_treno, copioni.linea,
+                                                copioni.treno, leggi, massimo);
   aggiungi_trovato(v, copioni);
   return v;
 }

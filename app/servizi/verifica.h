@@ -31,6 +31,8 @@ struct esito_verifica {
   esito_compattazione esito_finale;
 
   std::vector<segnalazione> errori_codifica;
+  // The scripts given the wrong way round: told alone, nothing read.
+  std::optional<segnalazione> scambio;
   std::vector<segnalazione> avvisi;  // warnings and notes
   // What the warnings found that explains later refusals.
   std::vector<riga_corta> corte;
@@ -43,7 +45,7 @@ struct esito_verifica {
   // that keep something written from the data files.
   int numero_errori() const {
     return static_cast<int>(rifiuti.size() + errori_codifica.size() + numero_di(gravita::errore)) +
-           fatale.has_value();
+           fatale.has_value() + scambio.has_value();
   }
   // Warnings proper, errors and notes left out.
   std::size_t numero_avvisi() const { return numero_di(gravita::avviso); }

@@ -63,7 +63,8 @@ local function prova()
   controlla(d and colonna and d.col == colonna + 1, 'after VALLEMORÀ €: ' .. vim.inspect(d))
   dici('train script 29: column too many found at byte ' .. d.col .. ' after "À" and "€"')
   d = t[66]
-  controlla(d and d.col == 0 and d.severity == vim.diagnostic.severity.WARN
+  -- A row passed over never reaches the data files: an error.
+  controlla(d and d.col == 0 and d.severity == vim.diagnostic.severity.ERROR
             and d.message:find('did you mean "segnale"', 1, true), 'keyword: ' .. vim.inspect(d))
   dici('train script 67:1: ' .. d.message)
 
@@ -87,7 +88,7 @@ local function prova()
             and stazione.insertText:find('${1:position}', 1, true), 'completion: ' .. vim.inspect(voci))
   dici('completion: ' .. stazione.insertText:sub(1, 40) .. '...')
 
-  -- The did-you-mean fix, applied as the editor applies it; the warning goes.
+  -- The did-you-mean fix, applied as the editor applies it; the error goes.
   local azioni = richiesta(treno, 'textDocument/codeAction', {
     textDocument = { uri = uri },
     range = { start = { line = 66, character = 2 }, ['end'] = { line = 66, character = 2 } },
@@ -102,8 +103,8 @@ local function prova()
       if x.lnum == 66 then return false end
     end
     return true
-  end, 20), 'the warning stayed after the fix')
-  dici('code action: "' .. azioni[1].title .. '" applied, warning gone')
+  end, 20), 'the error stayed after the fix')
+  dici('code action: "' .. azioni[1].title .. '" applied, error gone')
 
   vim.lsp.stop_client(id)
   vim.wait(2000, function() return vim.lsp.get_client_by_id(id) == nil end, 20)
