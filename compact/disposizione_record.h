@@ -52,8 +52,8 @@ struct campo_record {
 template <typename Record, auto membro>
 constexpr campo_record<Record> campo_numero(const char* nome) {
   using tipo = std::remove_cvref_t<decltype(std::declval<Record&>().*membro)>;
-  using intero = std::conditional_t<std::is_enum_v<tipo>, std::underlying_type<tipo>,
-                                    std::type_identity<tipo>>::type;
+  using intero = typename std::conditional_t<std::is_enum_v<tipo>, std::underlying_type<tipo>,
+                                             std::type_identity<tipo>>::type;
   return {{nome, sizeof(tipo), std::is_signed_v<intero>, forma_campo::numero},
           [](const Record& r) { return static_cast<std::int64_t>(r.*membro); },
           [](Record& r, std::int64_t v) { r.*membro = static_cast<tipo>(v); }};
