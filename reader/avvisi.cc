@@ -582,9 +582,11 @@ bool ha_riga(const copione& c, const tipo_riga& tipo) {
 // The line script given as the train script and the other way round: the
 // one given as the line holds station rows and no track length the reader
 // takes, the one given as the train holds a track length.
-std::optional<segnalazione> scambio_copioni(const copione& linea, const copione& treno) {
-  if (!linea.testo || !treno.testo || trova_lunghezza(linea) || !trova_lunghezza(treno) ||
-      !ha_riga(linea, *lingua_treno().tipo("stazione")))
+std::optional<segnalazione> scambio_copioni(
+    const copione& linea, const copione& treno,
+    const std::optional<lunghezza_percorso_letta>& lunghezza_linea) {
+  if (!linea.testo || !treno.testo || lunghezza_linea ||
+      !ha_riga(linea, *lingua_treno().tipo("stazione")) || !trova_lunghezza(treno))
     return std::nullopt;
   return nuova_svista(svista::copioni_scambiati, linea.nome, 0, 0, "",
                       "the scripts are given the wrong way round: " + linea.nome +
@@ -640,12 +642,11 @@ bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi
 
 analisi_copioni analizza_copioni(const copione& linea, const copione& treno) {
   analisi_copioni esito;
-  if ((esito.scambio = scambio_copioni(linea, treno))) return esito;
-  if (linea.testo) {
-    // Found first: the rows of both scripts are measured against it.
-    esito.lunghezza_percorso = trova_lunghezza(linea);
-    esame(linea, lingua_linea(), lingua_treno(), true, esito).esegui();
-  }
+  // Found first: the swap is told by it, and the rows of both scripts are
+  // measured against it.
+  if (linea.testo) esito.lunghezza_percorso = trova_lunghezza(linea);
+  if ((esito.scambio = scambio_copioni(linea, treno, esito.lunghezza_percorso))) return esito;
+  if (linea.testo) esame(linea, lingua_linea(), lingua_treno(), true, esito).esegui();
   if (treno.testo) {
     // A train script without "[generale]", or that is a line script, is
     // told as a whole rather than row by row.

@@ -174,8 +174,9 @@ int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
            << "no data file written\n";
     return uscita_rifiuto;
   }
-  uscita << riassunto_compilazione(s, esito, trovato.numero_errori() > 0, scritti);
-  return trovato.numero_errori() > 0 ? uscita_rifiuto : uscita_riuscita;
+  const bool con_errori = trovato.numero_errori() > 0;
+  uscita << riassunto_compilazione(s, esito, con_errori, scritti);
+  return con_errori ? uscita_rifiuto : uscita_riuscita;
 }
 
 int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {

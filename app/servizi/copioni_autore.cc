@@ -4,7 +4,9 @@ namespace compattatore {
 
 copioni_autore prepara_copioni(const copione& linea, const copione& treno,
                                codifica_copione codifica) {
-  copioni_autore c{linea, treno, {}, {}, {}, {}, {}};
+  copioni_autore c;
+  c.linea = linea;
+  c.treno = treno;
   std::vector<segnalazione> avvisi_codifica;
   for (copione* script : {&c.linea, &c.treno}) {
     if (!script->testo) continue;
