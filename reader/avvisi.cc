@@ -270,6 +270,7 @@ class esame {
     lettore_campi campi(std::string(testo_riga_) + "\n");
     std::vector<letto> valori;
     std::vector<const colonna*> mancanti;
+    const colonna* in_lettura = nullptr;
     try {
       campi.leggi_testo();
       for (const tipo_riga* t : tipi)
@@ -278,11 +279,16 @@ class esame {
             mancanti.push_back(&col);
             continue;
           }
+          in_lettura = &col;
           const std::int64_t v = leggi(campi, col);
           if (col.tipo != tipo_colonna::testo) valori.push_back({t, &col, v, campi.luogo()});
         }
-    } catch (const errore_lettura&) {
-      return;  // the reader itself tells a field that does not read
+    } catch (const errore_lettura& e) {
+      // The reader itself refuses a field that does not read; when the line
+      // is short of a column, the note says why the field is where it is.
+      if (e.difetto() == difetto_campo::non_intero && in_lettura && e.campo())
+        spiega_colonna_mancante(tipi, *in_lettura, e);
+      return;
     }
     if (!mancanti.empty()) return avvisa_corta(campo, tipi, mancanti);
     if (!campi.fine()) avvisa_resto(campi, tipi);
@@ -313,6 +319,24 @@ class esame {
         return 0;
     }
     return 0;
+  }
+
+  void spiega_colonna_mancante(const std::vector<const tipo_riga*>& tipi, const colonna& col,
+                               const errore_lettura& e) {
+    std::size_t totale = 0;
+    for (const tipo_riga* t : tipi) totale += t->colonne.size();
+    lettore_campi campi(std::string(testo_riga_) + "\n");
+    std::size_t colonne_scritte = 0;
+    for (campi.leggi_testo(); !campi.fine(); campi.leggi_testo()) ++colonne_scritte;
+    if (colonne_scritte >= totale) return;
+    const std::size_t mancano = totale - colonne_scritte;
+    aggiungi(svista::colonna_mancante, static_cast<std::size_t>(e.campo()->colonna - 1),
+             e.letto().size(),
+             "the line holds " + std::to_string(colonne_scritte) + " of the row's " +
+                 std::to_string(totale) + " columns: " +
+                 (mancano == 1 ? "a column is" : std::to_string(mancano) + " columns are") +
+                 " missing before " + virgolette(testo_mostrabile(e.letto())) +
+                 ", which the reader takes for the column " + virgolette(col.titolo()));
   }
 
   void avvisa_corta(const primo_campo& campo, const std::vector<const tipo_riga*>& tipi,
@@ -436,11 +460,12 @@ class esame {
                    (stessa_cella ? "falls in the same 50 m cell as" : "does not come after") +
                    " the previous one (line " + std::to_string(prima->second.riga) + ", " +
                    std::to_string(prima->second.posizione) + " m): " +
-                   (per_cella ? "each row closes the stretch the previous one opened, so the "
-                                "rows must rise from cell to cell"
+                   (per_cella ? "each row closes the stretch the previous one opened, so " +
+                                    stretto_perso(prima->second, chiave)
                               : "stations must come in the order of the run"));
     }
-    precedenti_[&t] = {riga_, p, chiave};
+    precedenti_[&t] = {riga_, p, chiave, valori.size() > 1 ? valori[1].valore : 0,
+                       valori.size() > 1 ? valori[1].c->unita : ""};
   }
 
   // The track plan only grows: a curve behind its end is cut or draws nothing.
@@ -527,7 +552,22 @@ class esame {
   struct precedente {
     int riga;
     std::int64_t posizione, chiave;
+    std::int64_t valore;  // the value its stretch is filled with
+    const char* unita;
   };
+
+  // What the data files hold of the stretch a row out of order closes: the
+  // fill, already past this row's cell, writes the earlier row's value into
+  // the one cell it stands at, and goes on with this row's value; a row in
+  // cell 0 fills nothing.
+  static std::string stretto_perso(const precedente& prima, std::int64_t cella) {
+    return "the value of line " + std::to_string(prima.riga) + " (" +
+           std::to_string(prima.valore) + (*prima.unita ? std::string(" ") + prima.unita : "") +
+           (cella > 0 ? ") reaches one cell only, and this row's value follows from the next "
+                        "cell on"
+                      : ") reaches no cell, and this row's value follows where it would have "
+                        "begun");
+  }
 
   const copione& c_;
   const lingua_copione& lingua_;
@@ -623,18 +663,32 @@ segnalazione generale_mancante(const copione& treno) {
 // worth looking at row by row.
 bool avvisi_treno_intero(const copione& treno, std::vector<segnalazione>& avvisi) {
   const bool generale = riga_generale(*treno.testo).has_value();
-  bool stazione = false, lunghezza = false;
+  bool stazione = false, lunghezza = false, velocita = false, aderenza = false;
   const tipo_riga& tipo_lunghezza = *lingua_linea().tipo("lunghezza percorso");
+  const tipo_riga& tipo_velocita = *lingua_treno().tipo("velocita");
+  const tipo_riga& tipo_aderenza = *lingua_treno().tipo("aderenza");
   for (const riga_testo& riga : dividi_righe(*treno.testo)) {
     const primo_campo campo = primo_campo_di(riga.testo);
     if (campo_disattivato(campo.testo)) continue;
     stazione = stazione || contiene_senza_caso(campo.testo, "stazione");
     lunghezza = lunghezza || tipo_lunghezza.corrisponde(campo.testo);
+    velocita = velocita || tipo_velocita.corrisponde(campo.testo);
+    aderenza = aderenza || tipo_aderenza.corrisponde(campo.testo);
   }
   if (!generale) avvisi.push_back(generale_mancante(treno));
   if (!stazione)
     avvisi.push_back(nuova_svista(svista::treno_senza_stazioni, treno.nome, 0, 0, "",
                                   "the train script has no station row (is it the line script?)"));
+  // Without these rows every route cell keeps 0: a line with no speed
+  // allowed, or on which the wheels find no grip.
+  if (generale && stazione && !velocita)
+    avvisi.push_back(nuova_svista(svista::treno_senza_velocita, treno.nome, 0, 0, "",
+                                  "the train script has no speed limit row (\"velocita\"): every "
+                                  "route cell keeps a speed limit of 0 km/h"));
+  if (generale && stazione && !aderenza)
+    avvisi.push_back(nuova_svista(svista::treno_senza_aderenza, treno.nome, 0, 0, "",
+                                  "the train script has no adhesion row (\"aderenza\"): every "
+                                  "route cell keeps an adhesion of 0 %"));
   return generale && (stazione || !lunghezza);
 }
 

@@ -39,9 +39,11 @@ std::int64_t lettore_campi::leggi_numero(std::int64_t minimo, std::int64_t massi
   std::string_view cifre = leggi_campo(true);
   if (cifre.empty()) return 0;
 
+  const std::string letto(cifre);
   const std::string mostrato = testo_mostrabile(cifre);
   if (!numero_intero(cifre))
-    throw errore_lettura("\"" + mostrato + "\" is not a whole number", luogo_);
+    throw errore_lettura("\"" + mostrato + "\" is not a whole number", luogo_,
+                         difetto_campo::non_intero, letto);
   const bool negativo = cifre.front() == '-';
   if (cifre.front() == '+' || negativo) cifre.remove_prefix(1);
 
@@ -50,7 +52,8 @@ std::int64_t lettore_campi::leggi_numero(std::int64_t minimo, std::int64_t massi
   const std::uint64_t limite = negativo ? static_cast<std::uint64_t>(-(minimo + 1)) + 1
                                         : static_cast<std::uint64_t>(massimo);
   if (risultato.ec == std::errc::result_out_of_range || assoluto > limite)
-    throw errore_lettura(mostrato + " does not fit " + campo + " field", luogo_);
+    throw errore_lettura(mostrato + " does not fit " + campo + " field", luogo_,
+                         difetto_campo::non_entra, letto);
   return negativo ? -static_cast<std::int64_t>(assoluto) : static_cast<std::int64_t>(assoluto);
 }
 

@@ -23,6 +23,14 @@ struct luogo_campo {
 // the script, a number that is not a whole number or does not fit its
 // field) or a value read that cannot be stored where it must go. The exit
 // turns it into status 25 with this text as its detail.
+// What kept a field from being read, so that a column's reader can tell it
+// in the column's own terms.
+enum class difetto_campo {
+  altro,
+  non_intero,  // a number column holds something else
+  non_entra,   // a whole number beyond what the field stores
+};
+
 class errore_lettura : public std::runtime_error {
  public:
   // A failure of the row being read as a whole: shown by that row.
@@ -30,10 +38,18 @@ class errore_lettura : public std::runtime_error {
   // A failure of one field: shown by the field itself.
   errore_lettura(const std::string& motivo, luogo_campo campo)
       : std::runtime_error(motivo), campo_(campo) {}
+  // A number field that could not be read, with the field's text as written.
+  errore_lettura(const std::string& motivo, luogo_campo campo, difetto_campo difetto,
+                 std::string letto)
+      : std::runtime_error(motivo), campo_(campo), difetto_(difetto), letto_(std::move(letto)) {}
   const std::optional<luogo_campo>& campo() const { return campo_; }
+  difetto_campo difetto() const { return difetto_; }
+  const std::string& letto() const { return letto_; }
 
  private:
   std::optional<luogo_campo> campo_;
+  difetto_campo difetto_ = difetto_campo::altro;
+  std::string letto_;
 };
 
 // A script's text lent to a reader: the lender keeps it alive and unchanged

@@ -3,6 +3,7 @@
 // before it.
 
 #include <optional>
+#include <string>
 
 #include "reader/gestori_righe.h"
 #include "store/stato.h"
@@ -58,6 +59,19 @@ void leggi_colonne(contesto_lettura& c, voce& v) {
   v.testo = c.testo(16);
 }
 
+constexpr std::int64_t distanza_tra_stazioni = 350;
+
+// "its area starts at 1200 m, 150 m after the previous station's area ends
+// at 1050 m; 350 m are needed": the author sees how far to move it.
+std::string distanza_dalla_precedente(std::int64_t inizio, std::int64_t fine_precedente) {
+  const std::int64_t scarto = inizio - fine_precedente;
+  const std::string quanto = scarto >= 0 ? std::to_string(scarto) + " m after"
+                                         : std::to_string(-scarto) + " m before";
+  return "its area starts at " + std::to_string(inizio) + " m, " + quanto +
+         " the previous station's area ends at " + std::to_string(fine_precedente) + " m; " +
+         std::to_string(distanza_tra_stazioni) + " m are needed";
+}
+
 // The checks of a station read whole, before any cell is touched: its
 // refusal, or nothing.
 esito_riga controlla_stazione(const contesto_lettura& c, const voce& v, std::int32_t k,
@@ -72,9 +86,10 @@ esito_riga controlla_stazione(const contesto_lettura& c, const voce& v, std::int
     r.posizione.reset();
     return r;
   }
-  if (k > 1 &&
-      std::int64_t{v.valore_a} - 350 < c.s.voci[static_cast<std::size_t>(k - 1)].valore_b) {
+  const std::int64_t fine_precedente = c.s.voci[static_cast<std::size_t>(k - 1)].valore_b;
+  if (k > 1 && std::int64_t{v.valore_a} - distanza_tra_stazioni < fine_precedente) {
     r.codice = stato_stazione_vicina;
+    r.dettaglio = distanza_dalla_precedente(v.valore_a, fine_precedente);
     return r;
   }
   return std::nullopt;

@@ -43,6 +43,10 @@ constexpr std::array elenco = {
     descrizione_svista{svista::riga_corta, E,
                        "a row that ends before its last column: the reader takes the missing "
                        "columns from the next line, whose row is lost"},
+    descrizione_svista{svista::colonna_mancante, N,
+                       "a row short of a column in its middle, so that a later field lands in "
+                       "a number column and the row is refused: the note tells the columns the "
+                       "line holds"},
     descrizione_svista{svista::testo_in_piu, E,
                        "text after a row's last column (a comma inside a name): it is read as "
                        "further keyword fields and the name is cut"},
@@ -54,7 +58,7 @@ constexpr std::array elenco = {
     descrizione_svista{svista::orario_fuori_giorno, W, "a time of day outside 0:00:00 to 23:59:59"},
     descrizione_svista{svista::ordine_tratti, E,
                        "a speed limit, gradient or adhesion row that does not rise from cell "
-                       "to cell: the next row overwrites the stretch it opened"},
+                       "to cell: the value of the row before it reaches one cell only"},
     descrizione_svista{svista::ordine_stazioni, W,
                        "a station that does not come after the previous one in the run"},
     descrizione_svista{svista::curva_senza_disegno, E,
@@ -71,6 +75,12 @@ constexpr std::array elenco = {
                        "keeps after it"},
     descrizione_svista{svista::treno_senza_stazioni, W,
                        "a train script without a station row: it may be the line script"},
+    descrizione_svista{svista::treno_senza_velocita, W,
+                       "a train script without a speed limit row: every route cell keeps a "
+                       "speed limit of 0"},
+    descrizione_svista{svista::treno_senza_aderenza, W,
+                       "a train script without an adhesion row: every route cell keeps an "
+                       "adhesion of 0"},
     descrizione_svista{svista::opzione_stazione_azzerata, E,
                        "a station column the data files clear: the flag on a station shorter "
                        "than 600 m, the area extension on the first station or on types 5 "

@@ -1,6 +1,7 @@
 #include "reader/valori_riga.h"
 
 #include "reader/lingua.h"
+#include "reader/testo_mostrabile.h"
 
 namespace compattatore {
 namespace {
@@ -38,22 +39,20 @@ std::string leggi_testo(lettore_campi& campi, const colonna& c) {
 // A field that cannot be read, told in the author's terms: its column by
 // name, the values the column holds, and how a time is written.
 errore_lettura nella_colonna(const colonna& c, const errore_lettura& e) {
-  const std::string_view motivo = e.what();
   std::string detto = "column " + std::string(c.nome) + ": " + e.what();
-  if (motivo.find(" does not fit ") != std::string_view::npos && c.tipo != tipo_colonna::testo) {
+  if (e.difetto() == difetto_campo::non_entra && c.tipo != tipo_colonna::testo) {
     const ampiezza a = ampiezza_di(c.tipo);
     detto += " (the column holds " + std::to_string(a.minimo) + " to " + std::to_string(a.massimo) +
              (*c.unita ? std::string(" ") + c.unita : "") + ")";
   }
-  const std::size_t apre = motivo.find('"'), chiude = motivo.rfind('"');
-  const std::string_view campo =
-      apre < chiude ? motivo.substr(apre + 1, chiude - apre - 1) : std::string_view();
-  if (std::string_view(c.unita) == "h" && campo.find(':') != std::string_view::npos) {
+  const std::string campo = testo_mostrabile(e.letto());
+  if (std::string_view(c.unita) == "h" && campo.find(':') != std::string::npos) {
     std::string colonne;
     for (char ch : campo) colonne += ch == ':' ? std::string(", ") : std::string(1, ch);
     detto += ": a time is three columns, hours, minutes and seconds: write " + colonne;
   }
-  return e.campo() ? errore_lettura(detto, *e.campo()) : errore_lettura(detto);
+  if (!e.campo()) return errore_lettura(detto);
+  return errore_lettura(detto, *e.campo(), e.difetto(), e.letto());
 }
 
 std::variant<std::int64_t, std::string> leggi_campo_colonna(lettore_campi& campi,

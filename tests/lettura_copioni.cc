@@ -22,6 +22,13 @@ std::string copione_treno(const std::string& righe_treno) {
   return "[generale]\r\n" + righe_treno + "[fine]\r\n";
 }
 
+std::string copione_treno_percorribile(const std::string& righe_treno) {
+  std::string righe = righe_treno;
+  if (righe.find("velocita") == std::string::npos) righe += "velocita, 0, 100\r\n";
+  if (righe.find("aderenza") == std::string::npos) righe += "aderenza, 0, 100\r\n";
+  return copione_treno(righe);
+}
+
 lettura_prova leggi_copioni(const std::optional<std::string>& linea,
                             const std::optional<std::string>& treno, std::int32_t con_profilo) {
   lettura_prova esito;

@@ -23,6 +23,11 @@ std::string copione_linea(const std::string& elementi = "", std::int32_t lunghez
 // A train script: "[generale]", the rows, "[fine]".
 std::string copione_treno(const std::string& righe_treno = "");
 
+// A train script whose cells all get a speed limit and an adhesion: the rows
+// given, then a speed limit row and an adhesion row at 0 m where they have
+// none, so that a test of other slips is told only those.
+std::string copione_treno_percorribile(const std::string& righe_treno = "");
+
 struct lettura_prova {
   scenario s;
   registro_stati stati;

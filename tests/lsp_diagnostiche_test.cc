@@ -124,7 +124,7 @@ TEST(DiagnosticheLsp, ColumnsStayRightAfterLettersOfTwoToFourBytes) {
     SCOPED_TRACE(c.cosa);
     sessione_lsp s;
     s.apri("file:///progetto/L_linea.txt", linea);
-    s.apri("file:///progetto/L_7-.txt", "[generale]\r\n" + c.riga + "\r\nvelocita, 0, 8x0\r\n");
+    s.apri("file:///progetto/L_7-.txt", "[generale]\r\n" + c.riga + "\r\nvelocita, 0, 8x0\r\naderenza, 0, 100\r\n");
     const json& d = s.diagnostiche("file:///progetto/L_7-.txt");
     ASSERT_EQ(d.size(), 2u) << d;
     const int inizio = unita(c.riga.substr(0, c.riga.find(c.punto)));
@@ -164,6 +164,7 @@ TEST(DiagnosticheLsp, AnErrorPointsAtTheEarlierRowItConcerns) {
   // once, at the track length that made it short.
   s.sostituisci(uri_treno,
                 "[generale]\r\n"
+                "velocita, 0, 100\r\naderenza, 0, 100\r\n"
                 "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
                 "stazione, 3100, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,9,0, ALTO\r\n"
                 "segnale, 18000, 1, 4, 1, 1, 0, 0, 0,0,0, 0\r\n"
@@ -174,9 +175,9 @@ TEST(DiagnosticheLsp, AnErrorPointsAtTheEarlierRowItConcerns) {
   EXPECT_EQ(d[0]["code"], 22);
   nota = accanto(d[0]);
   ASSERT_EQ(nota.size(), 1u);
-  EXPECT_EQ(nota[0]["location"]["range"]["start"], json({{"line", 1}, {"character", 0}}));
+  EXPECT_EQ(nota[0]["location"]["range"]["start"], json({{"line", 3}, {"character", 0}}));
   EXPECT_EQ(d[1]["code"], 15);
-  EXPECT_NE(d[1]["message"].get<std::string>().find("3 rows lie beyond the route (lines 4 to 6)"),
+  EXPECT_NE(d[1]["message"].get<std::string>().find("3 rows lie beyond the route (lines 6 to 8)"),
             std::string::npos)
       << d[1];
   nota = accanto(d[1]);
@@ -194,6 +195,7 @@ TEST(DiagnosticheLsp, ATooCloseStationPointsPastCommentsAtThePreviousStation) {
          "[generale]\r\nlunghezza percorso, 5000\r\n[curve]\r\n[fine]\r\n");
   s.apri("file:///progetto/L_7-.txt",
          "[generale]\r\n"
+         "velocita, 0, 100\r\naderenza, 0, 100\r\n"
          "stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
          "- stazione tolta\r\n"
          "stazione, 3100, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,9,0, ALTO\r\n");
@@ -202,12 +204,13 @@ TEST(DiagnosticheLsp, ATooCloseStationPointsPastCommentsAtThePreviousStation) {
   EXPECT_EQ(d[0]["code"], 22);
   const json nota = accanto(d[0]);
   ASSERT_EQ(nota.size(), 1u);
-  EXPECT_EQ(nota[0]["location"]["range"]["start"], json({{"line", 1}, {"character", 0}}));
+  EXPECT_EQ(nota[0]["location"]["range"]["start"], json({{"line", 3}, {"character", 0}}));
 }
 
 const std::string stazione_1825 =
     "[generale]\r\nstazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
-    "segnale, 400000, 1, 4, 1, 1, 0, 0, 0,0,0, 0\r\n";
+    "segnale, 400000, 1, 4, 1, 1, 0, 0, 0,0,0, 0\r\n"
+    "velocita, 0, 100\r\naderenza, 0, 100\r\n";
 
 TEST(DiagnosticheLsp, ATrainScriptWithoutItsLineScriptIsCheckedWithoutARoute) {
   cartella_temporanea cartella;

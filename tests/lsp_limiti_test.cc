@@ -43,6 +43,23 @@ TEST(LimitiLsp, AThousandWarningsAreToldAsTheFirst200AndANote) {
   EXPECT_EQ(d[d.size() - 2]["range"]["start"]["line"], 202) << "the 200th told is the one before";
 }
 
+// The slips left out are named by severity: errors hidden behind the first
+// 200 are not called warnings.
+TEST(LimitiLsp, TheSlipsLeftOutAreCountedByTheirSeverity) {
+  std::string testo = inizio_linea + "[curve]\r\n";
+  for (int n = 0; n < 600; ++n) testo += "curvax4, " + std::to_string(1000 + n * 50) + ", 10\r\n";
+  // A gradient of 180 per mille is stored as another: an error a row.
+  testo += "[pendenze]\r\n";
+  for (int n = 0; n < 400; ++n) testo += "pendenza, " + std::to_string(1000 + n * 50) + ", 180\r\n";
+  sessione_lsp s;
+  s.apri(uri_linea, testo);
+  const json& d = s.diagnostiche(uri_linea);
+  EXPECT_EQ(quante(d, 2), 200);
+  EXPECT_EQ(quante(d, 1), 0) << "the first 200 in order are the curves' warnings";
+  EXPECT_EQ(d.back()["message"],
+            "400 more errors, 400 more warnings not shown, from here on; check tells them all");
+}
+
 TEST(LimitiLsp, TheOutlineOfSixThousandSectionsShowsTheFirst5000) {
   std::string testo = inizio_linea;
   for (int n = 0; n < 6000; ++n) testo += "[curve]\r\n";

@@ -27,7 +27,8 @@ using nlohmann::json;
 
 // A station off the 50 m grid (status 8), a fault of the train script alone.
 const std::string treno =
-    "[generale]\r\nstazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n";
+    "[generale]\r\nstazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
+    "velocita, 0, 100\r\naderenza, 0, 100\r\n";
 const std::string linea_buona = "[generale]\r\nlunghezza percorso, 500000\r\n[fine]\r\n";
 const std::string fuori_percorso = "positions are not checked against a route";
 

@@ -110,7 +110,7 @@ copione_vuoto con_ogni_sezione(const lingua_copione& lingua) {
   return c;
 }
 
-TEST(SuggerimentiLsp, EverySnippetFilledInIsARowTheReaderTakes) {
+TEST(SuggerimentiLsp, EverySnippetFilledInIsARowTheReaderTakesWithoutAnError) {
   struct caso {
     const lingua_copione& lingua;
     std::string uri;
@@ -137,6 +137,10 @@ TEST(SuggerimentiLsp, EverySnippetFilledInIsARowTheReaderTakes) {
                                                   linea ? copione_treno() : con_riga.testo());
         EXPECT_EQ(letto.s.codice_errore, 0);
         EXPECT_TRUE(letto.stati.vuoto());
+        // Nor is it a slip: the editor shows the filled-in row no error.
+        sessione_lsp riempita;
+        riempita.apri(k.uri, con_riga.testo());
+        for (const json& d : riempita.diagnostiche(k.uri)) EXPECT_NE(d["severity"], 1) << d;
         ++provati;
       }
     }

@@ -67,6 +67,8 @@ TEST(RicercaSpiegazioni, ExplainFindsAWordInTheDescriptions) {
       {"adhesion", {"aderenza", "[aderenze]"}, {"velocita"}, 0},
       // Several words: every one in the same phrase.
       {"stop time", {"stazione"}, {"segnale", "status 24"}, 0},
+      // A slip's sentence, listed under the severity it is told with.
+      {"tab", {"slip: error"}, {"stazione", "slip: warning"}, 0},
       // Whole words: "rain" is inside "train", and is no word of its own.
       {"rain", {}, {}, 1},
       {"tunnel", {}, {}, 1},

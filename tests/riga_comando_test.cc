@@ -90,55 +90,55 @@ TEST(RigaComando, EveryStatusNamesItsRow) {
     std::string linea, treno;
     const char* dove;  // file[:line:column] as reported
   } casi[] = {
-      {102, righe({"lunghezza percorso, 92000"}), copione_treno(), "line.txt"},
-      {1, copione_linea("", 2000000), copione_treno(), "line.txt:2:24"},
-      {1, righe({"[generale]", "sfondo uno, 1", "[fine]"}), copione_treno(), "line.txt"},
-      {3, copione_linea("", 92000, "ripetizione segnali 4, 60120, 90000\r\n"), copione_treno(),
+      {102, righe({"lunghezza percorso, 92000"}), copione_treno_percorribile(), "line.txt"},
+      {1, copione_linea("", 2000000), copione_treno_percorribile(), "line.txt:2:24"},
+      {1, righe({"[generale]", "sfondo uno, 1", "[fine]"}), copione_treno_percorribile(), "line.txt"},
+      {3, copione_linea("", 92000, "ripetizione segnali 4, 60120, 90000\r\n"), copione_treno_percorribile(),
        "line.txt:3:24"},
-      {4, copione_linea("", 92000, "ripetizione segnali 4, 60100, 90025\r\n"), copione_treno(),
+      {4, copione_linea("", 92000, "ripetizione segnali 4, 60100, 90025\r\n"), copione_treno_percorribile(),
        "line.txt:3:31"},
-      {5, copione_linea("", 92000, "ripetizione segnali, 60100, 90000\r\n"), copione_treno(),
+      {5, copione_linea("", 92000, "ripetizione segnali, 60100, 90000\r\n"), copione_treno_percorribile(),
        "line.txt:3:1"},
-      {103, copione_linea("curvad7, 550, 100\r\n"), copione_treno(), "line.txt:4:1"},
-      {15, copione_linea("pendenza, 0, 0\r\npendenza, 98901, 2\r\n"), copione_treno(),
+      {103, copione_linea("curvad7, 550, 100\r\n"), copione_treno_percorribile(), "line.txt:4:1"},
+      {15, copione_linea("pendenza, 0, 0\r\npendenza, 98901, 2\r\n"), copione_treno_percorribile(),
        "line.txt:5:11"},
       {21, copione_linea("indicatori_vmax, 500, 75,,,,,,,\r\nindicatori_vmax, 510, 75,,,,,,,\r\n"),
-       copione_treno(), "line.txt:5:18"},
+       copione_treno_percorribile(), "line.txt:5:18"},
       {6, copione_linea("indicatori_vmax, 500, 75,,,,,,,\r\n  cartello indicatore, 510, X\r\n"),
-       copione_treno(), "line.txt:5:24"},
-      {25, copione_linea("pendenza, 12x, 3\r\n"), copione_treno(), "line.txt:4:11"},
+       copione_treno_percorribile(), "line.txt:5:24"},
+      {25, copione_linea("pendenza, 12x, 3\r\n"), copione_treno_percorribile(), "line.txt:4:11"},
       {2, copione_linea("", 92000, "progressiva chilometrica due, 30000, 1030, 0\r\n"),
-       copione_treno(), "line.txt:3:1"},
-      {15, linea, copione_treno("velocita, 0, 80\r\nvelocita, 98901, 90\r\n"), "train.txt:3:11"},
-      {25, linea, copione_treno("sabbia, 40000\r\n"), "train.txt:2:9"},
+       copione_treno_percorribile(), "line.txt:3:1"},
+      {15, linea, copione_treno_percorribile("velocita, 0, 80\r\nvelocita, 98901, 90\r\n"), "train.txt:3:11"},
+      {25, linea, copione_treno_percorribile("sabbia, 40000\r\n"), "train.txt:2:9"},
       {25, linea, righe({"[generale]", "aderenza, 100"}), "train.txt:2:1"},
-      {8, linea, copione_treno(stazione(1825)), "train.txt:2:11"},
-      {9, linea, copione_treno(stazione(2000, 12, 350)), "train.txt:2:21"},
-      {22, linea, copione_treno(stazione(0) + stazione(600)), "train.txt:3:11"},
-      {24, linea, copione_treno(stazione(0, 12, 200)), "train.txt:2:11"},
-      {10, linea, copione_treno(settantanove), "train.txt:80:1"},
-      {16, linea, copione_treno(segnale(5000) + segnale(5010)), "train.txt:3:10"},
-      {17, linea, copione_treno(segnale(5000) + "rallentamento, 6200, 60, 500, 0, 0, 0\r\n"),
+      {8, linea, copione_treno_percorribile(stazione(1825)), "train.txt:2:11"},
+      {9, linea, copione_treno_percorribile(stazione(2000, 12, 350)), "train.txt:2:21"},
+      {22, linea, copione_treno_percorribile(stazione(0) + stazione(600)), "train.txt:3:11"},
+      {24, linea, copione_treno_percorribile(stazione(0, 12, 200)), "train.txt:2:11"},
+      {10, linea, copione_treno_percorribile(settantanove), "train.txt:80:1"},
+      {16, linea, copione_treno_percorribile(segnale(5000) + segnale(5010)), "train.txt:3:10"},
+      {17, linea, copione_treno_percorribile(segnale(5000) + "rallentamento, 6200, 60, 500, 0, 0, 0\r\n"),
        "train.txt:3:16"},
-      {18, linea, copione_treno(segnale(5000) + "rallentamento, 5000, 60, 500, 0, 0, 0\r\n"),
+      {18, linea, copione_treno_percorribile(segnale(5000) + "rallentamento, 5000, 60, 500, 0, 0, 0\r\n"),
        "train.txt:3:16"},
-      {19, linea, copione_treno(segnale(5000) + "rallentamento, 4500, 60, 500, 0, 0, 0\r\n"),
+      {19, linea, copione_treno_percorribile(segnale(5000) + "rallentamento, 4500, 60, 500, 0, 0, 0\r\n"),
        "train.txt:3:16"},
-      {20, linea, copione_treno(segnale(4850) + "rallentamento, 6150, 60, 500, 0, 1, 0\r\n"),
+      {20, linea, copione_treno_percorribile(segnale(4850) + "rallentamento, 6150, 60, 500, 0, 1, 0\r\n"),
        "train.txt:3:16"},
-      {7, linea, copione_treno(segnale(950) + "abbattimento, 1000, 80\r\n"), "train.txt:3:15"},
+      {7, linea, copione_treno_percorribile(segnale(950) + "abbattimento, 1000, 80\r\n"), "train.txt:3:15"},
       // The completion pass names the row whose object needed the point:
       // the signal before a warning, the slowdown for its guards and inner points.
       {11, linea,
-       copione_treno(segnale(1350) + segnale(1400) + segnale(1450) +
+       copione_treno_percorribile(segnale(1350) + segnale(1400) + segnale(1450) +
                      "rallentamento, 3000, 120, 500, 0, 0, 0\r\n"),
        "train.txt:4:10"},
       {12, linea,
-       copione_treno(segnale(100) + segnale(150) + segnale(200) +
+       copione_treno_percorribile(segnale(100) + segnale(150) + segnale(200) +
                      "rallentamento, 450, 120, 500, 0, 0, 0\r\n"),
        "train.txt:5:16"},
       {13, linea,
-       copione_treno(segnale(800) + segnale(850) + segnale(900) +
+       copione_treno_percorribile(segnale(800) + segnale(850) + segnale(900) +
                      "rallentamento, 450, 60, 1000, 0, 0, 0\r\n"),
        "train.txt:5:16"},
   };
@@ -162,7 +162,7 @@ TEST(RigaComando, EveryStatusNamesItsRow) {
 TEST(RigaComando, DiagnosticShowsTheRowAndThePosition) {
   compilazione prova(
       copione_linea(),
-      copione_treno("  stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"));
+      copione_treno_percorribile("  stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"));
   EXPECT_EQ(prova.esito.errori,
             prova.file("train.txt") +
                 ":2:13: error: the station position is not a multiple of 50 (status 8, position "
@@ -176,7 +176,7 @@ TEST(RigaComando, DiagnosticShowsTheRowAndThePosition) {
 TEST(RigaComando, ACurvePastTheRouteIsToldAtItsOwnRow) {
   const std::string linea = copione_linea("curvad3, 36000, 2000\r\n", 30000);
   const std::string treno =
-      copione_treno(stazione(0) + "rallentamento, 16000, 60, 500, 0, 0, 0\r\n" + segnale(20000));
+      copione_treno_percorribile(stazione(0) + "rallentamento, 16000, 60, 500, 0, 0, 0\r\n" + segnale(20000));
   compilazione prova(linea, treno);
   EXPECT_EQ(prova.esito.stato, 1);
   EXPECT_EQ(prova.esito.errori,
@@ -211,7 +211,7 @@ TEST(RigaComando, ACurvePastTheRouteIsToldAtItsOwnRow) {
 // recorded earlier, so the summary says which one the compactor reports.
 TEST(RigaComando, CompletionStatusesAreToldAtTheirRow) {
   const std::string treno =
-      copione_treno(segnale(100) + segnale(150) + segnale(200) +
+      copione_treno_percorribile(segnale(100) + segnale(150) + segnale(200) +
                     "rallentamento, 450, 120, 500, 0, 0, 0\r\n" + stazione(1825));
   compilazione prova(copione_linea(), treno);
   EXPECT_EQ(prova.esito.stato, 1);
@@ -244,7 +244,7 @@ TEST(RigaComando, CompletionStatusesAreToldAtTheirRow) {
 TEST(RigaComando, AUtf16ScriptIsToldAsUtf16) {
   std::string linea = "\xFF\xFE";
   for (char c : copione_linea()) linea += std::string{c, '\0'};
-  compilazione prova(linea, copione_treno(stazione(0)));
+  compilazione prova(linea, copione_treno_percorribile(stazione(0)));
   EXPECT_EQ(prova.esito.stato, 1);
   EXPECT_EQ(prova.esito.errori.find(prova.file("line.txt") +
                                     ":1:1: error: the script is saved as UTF-16 (little-endian, "
@@ -265,7 +265,7 @@ TEST(RigaComando, AUtf16ScriptIsToldAsUtf16) {
 }
 
 TEST(RigaComando, ReadErrorDiagnosticPointsAtTheField) {
-  compilazione prova(copione_linea("pendenza, 12x, 3\r\n"), copione_treno(stazione(0)));
+  compilazione prova(copione_linea("pendenza, 12x, 3\r\n"), copione_treno_percorribile(stazione(0)));
   EXPECT_EQ(prova.esito.stato, 1);
   EXPECT_EQ(prova.esito.errori, prova.file("line.txt") +
                                     ":4:11: error: the script could not be read: column position: "
@@ -277,7 +277,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
   compilazione nul(copione_linea(std::string("pendenza, 1\0"
                                              "2\x1b, 3\r\n",
                                              18)),
-                   copione_treno(stazione(0)));
+                   copione_treno_percorribile(stazione(0)));
   EXPECT_EQ(nul.esito.errori, nul.file("line.txt") +
                                   ":4:11: error: the script could not be read: column position: "
                                   "\"1\\02\\x1b\" is not a whole number "
@@ -285,7 +285,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
 
   const std::string lunga = "cartello indicatore, 500, " + std::string(20000, 'x');
   compilazione taglio(copione_linea("cartello indicatore, 480, A\r\n" + lunga + "\r\n"),
-                      copione_treno(stazione(0)));
+                      copione_treno_percorribile(stazione(0)));
   EXPECT_EQ(taglio.esito.errori, taglio.file("line.txt") +
                                      ":5:22: error: the sign's cell already holds an object "
                                      "(status 6, position 500 m)\n    " +
@@ -293,7 +293,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
 
   // A text longer than an item row can hold is refused where it is read.
   const std::string troppo = "cartello indicatore, 500, " + std::string(40000, 'x');
-  compilazione lungo(copione_linea(troppo + "\r\n"), copione_treno(stazione(0)));
+  compilazione lungo(copione_linea(troppo + "\r\n"), copione_treno_percorribile(stazione(0)));
   EXPECT_EQ(lungo.esito.errori, lungo.file("line.txt") +
                                     ":4:27: error: the script could not be read: column text: a "
                                     "text of 40000 bytes does not fit "
@@ -302,7 +302,7 @@ TEST(RigaComando, DiagnosticsEscapeControlBytesAndCutLongRows) {
 }
 
 TEST(RigaComando, FatalNoticeWritesNoDataFile) {
-  compilazione prova(copione_linea(), copione_treno(segnale(0)));
+  compilazione prova(copione_linea(), copione_treno_percorribile(segnale(0)));
   EXPECT_EQ(prova.esito.stato, 1);
   EXPECT_NE(prova.esito.errori.find("error: Errore n. 1250: route cell 1 already holds"),
             std::string::npos)
@@ -311,7 +311,7 @@ TEST(RigaComando, FatalNoticeWritesNoDataFile) {
 }
 
 TEST(RigaComando, NamesAndTrackPlanOptions) {
-  compilazione prova(copione_linea(), copione_treno(),
+  compilazione prova(copione_linea(), copione_treno_percorribile(),
                      {"--line-name", "Valle", "--train-number", "12", "--no-track-plan"});
   ASSERT_EQ(prova.esito.stato, 0) << prova.esito.errori;
   std::string elenco;
@@ -437,7 +437,7 @@ namespace compattatore {
 namespace {
 
 TEST(RigaComando, DumpDecodesOrRefusesWithNothingHalfPrinted) {
-  compilazione prova(copione_linea(), copione_treno());
+  compilazione prova(copione_linea(), copione_treno_percorribile());
   ASSERT_EQ(prova.esito.stato, 0) << prova.esito.errori;
   const std::string celle = prova.file("out/Castoria_Belvento_46183.dat");
   esito_cli json = cli({"dump", celle});

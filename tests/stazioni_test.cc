@@ -221,5 +221,26 @@ TEST(Stazioni, BeyondTheRouteTellsTheLastPositionAllowed) {
             "most at 36200 m");
 }
 
+// A station too close to the previous one is told with both ends and the gap
+// the line needs, whether its area starts after the previous one ends or
+// inside it.
+TEST(Stazioni, TooCloseTellsHowFarApartTheAreasAre) {
+  struct caso {
+    std::int32_t posizione;
+    const char* dettaglio;
+  } casi[] = {
+      {1500, "its area starts at 1350 m, 200 m after the previous station's area ends at 1150 m; "
+             "350 m are needed"},
+      {1200, "its area starts at 1050 m, 100 m before the previous station's area ends at 1150 m; "
+             "350 m are needed"},
+  };
+  for (const caso& c : casi) {
+    const lettura_prova letta = leggi_copioni(
+        copione_linea(), copione_treno(stazione(1000, 12, 300) + stazione(c.posizione, 12, 300)));
+    EXPECT_EQ(letta.s.codice_errore, 22);
+    EXPECT_EQ(letta.stati.luogo_ultimo().dettaglio, c.dettaglio);
+  }
+}
+
 }  // namespace
 }  // namespace compattatore

@@ -67,7 +67,7 @@ TEST(StrumentoAutore, ScriptsNeverOverwriteAnAuthorsEditsUnlessForced) {
 TEST(StrumentoAutore, EmptyOrBlankNamesAreRefused) {
   cartella_autore a;
   a.scrivi("l.txt", copione_linea());
-  a.scrivi("t.txt", copione_treno(stazione));
+  a.scrivi("t.txt", copione_treno_percorribile(stazione));
   for (const std::vector<std::string>& argomenti :
        {std::vector<std::string>{"scripts", "--out", "@/w", "--line-name", ""},
         std::vector<std::string>{"scripts", "--out", "@/w", "--train-number", "  "},
@@ -99,7 +99,7 @@ TEST(StrumentoAutore, NamesWithAFolderSeparatorAreRefusedOnEverySystem) {
 
   cartella_autore a;
   a.scrivi("l.txt", copione_linea());
-  a.scrivi("t.txt", copione_treno(stazione));
+  a.scrivi("t.txt", copione_treno_percorribile(stazione));
   struct caso {
     std::vector<std::string> argomenti;
     const char* messaggio;
@@ -148,7 +148,7 @@ TEST(StrumentoAutore, NamesComeFromTheScriptNamesWhenNotGiven) {
 
   cartella_autore a;
   a.scrivi("Valle_linea.txt", copione_linea());
-  a.scrivi("Valle_12-.txt", copione_treno(stazione));
+  a.scrivi("Valle_12-.txt", copione_treno_percorribile(stazione));
   const esito tratti = a.cli(
       {"compile", "--line", "@/Valle_linea.txt", "--train", "@/Valle_12-.txt", "--out", "@/o"});
   ASSERT_EQ(tratti.stato, 0) << tratti.errori;
@@ -168,7 +168,7 @@ TEST(StrumentoAutore, NamesComeFromTheScriptNamesWhenNotGiven) {
 TEST(StrumentoAutore, AStrictCompileWritesNothingWhenWarned) {
   cartella_autore a;
   a.scrivi("l.txt", copione_linea("curvaa4, 550, 100\r\n"));
-  a.scrivi("t.txt", copione_treno(stazione));
+  a.scrivi("t.txt", copione_treno_percorribile(stazione));
   const esito severo =
       a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o", "--strict"});
   EXPECT_EQ(severo.stato, 1);
@@ -212,7 +212,7 @@ TEST(StrumentoAutore, CheckTellsTheCauseFirstAndACascadeOnce) {
   a.scrivi("l.txt",
            "[generale]\r\nlunghezza percorso, 150 km\r\n[curve]\r\npendenza, 0, 0\r\n"
            "pendenza, 8000, 2\r\npendenza, 9000, 3\r\nmontagna, 10000, 11000, 1\r\n[fine]\r\n");
-  a.scrivi("t.txt", copione_treno(stazione));
+  a.scrivi("t.txt", copione_treno_percorribile(stazione));
   const esito e = a.cli({"check", "--line", "@/l.txt", "--train", "@/t.txt"});
   EXPECT_EQ(e.stato, 1);
   const std::string l = a.file("l.txt");
@@ -237,13 +237,12 @@ TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
   cartella_autore a;
   a.scrivi("l.txt", copione_linea("indicatori_vmax, 500, 75, 80, 80, 0, , ,\r\n"
                                   "indicatori_vmax, 900, 75, 80, 80, 0, , , , 0\r\n"));
-  a.scrivi("t.txt", copione_treno(stazione));
+  a.scrivi("t.txt", copione_treno_percorribile(stazione));
   const esito e = a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"});
   EXPECT_EQ(e.stato, 1);
   const std::string l = a.file("l.txt");
-  EXPECT_NE(e.errori.find(l + ":4:1: error: the row ends after 8 of its 9 columns"),
-            std::string::npos)
-      << e.errori;
+  // One slip, one error: the refusal it caused, with the short row in a note.
+  EXPECT_EQ(e.errori.find(l + ":4:1: error"), std::string::npos) << e.errori;
   EXPECT_NE(
       e.errori.find(
           l +
@@ -253,7 +252,11 @@ TEST(StrumentoAutore, AReadErrorAfterAShortRowNamesIt) {
           l + ":4:1: note: the row at line 4 ends before its last column"),
       std::string::npos)
       << e.errori;
-  EXPECT_LT(e.errori.find(":4:1: error"), e.errori.find(":5:1: error")) << "the cause first";
+  std::size_t errori = 0;
+  for (std::size_t i = e.errori.find(": error:"); i != std::string::npos;
+       i = e.errori.find(": error:", i + 1))
+    ++errori;
+  EXPECT_EQ(errori, 1u) << e.errori;
 }
 
 // A name with an accented letter, as an author writes it in UTF-8.
@@ -268,7 +271,7 @@ std::string linea_accentata(const std::string& nome) {
 // The station has the name; a misspelt keyword with an accent is quoted in
 // its warning.
 std::string treno_accentato(const std::string& nome) {
-  return copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, " + nome +
+  return copione_treno_percorribile("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, " + nome +
                        "\r\nP\xC3\xA0rtenza, 1\r\n");
 }
 
@@ -353,7 +356,7 @@ TEST(StrumentoAutore, AScriptReadAsWrittenIsCountedInCharactersToo) {
 TEST(StrumentoAutore, DumpNamesTheScriptColumnOfEachField) {
   cartella_autore a;
   a.scrivi("l.txt", copione_linea());
-  a.scrivi("t.txt", copione_treno("stazione, 1800, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, B\r\n"
+  a.scrivi("t.txt", copione_treno_percorribile("stazione, 1800, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, B\r\n"
                                   "segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\n"));
   ASSERT_EQ(a.cli({"compile", "--line", "@/l.txt", "--train", "@/t.txt", "--out", "@/o"}).stato, 0);
   const auto voci =

@@ -16,6 +16,7 @@
 
 #include "app/comandi/riga_comando.h"
 #include "app/servizi/copioni_autore.h"
+#include "app/servizi/testo_verifica.h"
 #include "app/servizi/verifica.h"
 #include "files/file_sicuro.h"
 #include "tests/cartella_temporanea.h"
@@ -76,6 +77,13 @@ std::vector<caso> casi() {
        copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0\r\n" +
                      stazione("5000", "0,0,0", "7,9,0", "COLLE")),
        "t.txt:2:1", "the row ends after 16 of its 17 columns", 1},
+      {svista::colonna_mancante, gravita::nota, linea,
+       copione_treno(stazione("3000") +
+                     "stazione, 5000, 12, 300, 0,0,0, 1,1,0,4,1, 60, 7,9,0, COLLE\r\n"),
+       "t.txt:3:55",
+       "the line holds 16 of the row's 17 columns: a column is missing before \"COLLE\", which "
+       "the reader takes for the column",
+       1},
       {svista::testo_in_piu, gravita::errore, linea,
        copione_treno(stazione("3000", "0,0,0", "7,5,0", "BORGO, NUOVO")), "t.txt:2:64",
        "\"NUOVO\" is read as further fields (a comma inside a name cuts it)", 1},
@@ -89,7 +97,10 @@ std::vector<caso> casi() {
        "the time 24:00:00 lies outside 0:00:00 to 23:59:59", 0},
       {svista::ordine_tratti, gravita::errore, linea,
        copione_treno("velocita, 13000, 100\r\nvelocita, 11000, 60\r\n" + stazione("3000")),
-       "t.txt:3:11", "does not come after the previous one (line 2, 13000 m)", 1},
+       "t.txt:3:11",
+       "does not come after the previous one (line 2, 13000 m): each row closes the stretch the "
+       "previous one opened, so the value of line 2 (100 km/h) reaches one cell only",
+       1},
       {svista::ordine_stazioni, gravita::avviso, linea,
        copione_treno(stazione("5000") + stazione("3000", "0,0,0", "7,9,0", "COLLE")), "t.txt:3:11",
        "stations must come in the order of the run", 1},
@@ -106,6 +117,12 @@ std::vector<caso> casi() {
        "this station at 33000 m lies beyond the line's end at 30000 m", 0},
       {svista::treno_senza_stazioni, gravita::avviso, linea, copione_treno("velocita, 0, 100\r\n"),
        "t.txt:0:0", "the train script has no station row (is it the line script?)", 0},
+      {svista::treno_senza_velocita, gravita::avviso, linea,
+       copione_treno("aderenza, 0, 100\r\n" + stazione("3000")), "t.txt:0:0",
+       "no speed limit row (\"velocita\"): every route cell keeps a speed limit of 0 km/h", 0},
+      {svista::treno_senza_aderenza, gravita::avviso, linea,
+       copione_treno("velocita, 0, 100\r\n" + stazione("3000")), "t.txt:0:0",
+       "no adhesion row (\"aderenza\"): every route cell keeps an adhesion of 0 %", 0},
       {svista::opzione_stazione_azzerata, gravita::errore, linea,
        copione_treno(stazione("3000", "0,1,0")), "t.txt:2:28",
        "flag 5 1 is stored as 0: the first station keeps none", 1},
@@ -168,6 +185,56 @@ TEST(Sviste, WellWrittenRowsGiveNone) {
   std::string tutte;
   for (const segnalazione& a : copioni.avvisi) tutte += dove(a) + ": " + a.messaggio + "\n";
   EXPECT_EQ(tutte, "");
+}
+
+// A short row whose missing column the reader takes from the next line, so
+// that the next line is refused, is one slip: told once, by the refusal and
+// a note naming the short row.
+TEST(Sviste, AShortRowThatCausesARefusalIsOneError) {
+  const copioni_autore copioni =
+      prepara_copioni({"l.txt", copione_linea("pendenza, 1000\r\npendenza, 2000, 3\r\n")},
+                      {"t.txt", copione_treno("velocita, 0, 100\r\naderenza, 0, 100\r\n" +
+                                              stazione("3000"))},
+                      codifica_copione::indovina);
+  const esito_verifica v = verifica("Linea", "7", copioni);
+  const std::string detto = testo_diagnostiche(v, "t.txt");
+  EXPECT_EQ(v.numero_errori(), 1) << detto;
+  EXPECT_NE(detto.find("l.txt:5:1: error: the script could not be read: column"),
+            std::string::npos)
+      << detto;
+  EXPECT_NE(detto.find("l.txt:4:1: note: the row at line 4 ends before its last column"),
+            std::string::npos)
+      << detto;
+}
+
+// What the slip of a speed limit out of order says the data files hold is
+// what the reader stores: the earlier row's value in one cell, or in none
+// when the later row stands in cell 0.
+TEST(Sviste, ARowOutOfOrderLeavesTheEarlierValueWhereItSays) {
+  struct caso {
+    const char* righe;
+    std::size_t celle_a_100;
+    const char* detto;
+  } casi[] = {
+      {"velocita, 13000, 100\r\nvelocita, 11000, 60\r\n", 1, "reaches one cell only"},
+      {"velocita, 13000, 100\r\nvelocita, 13010, 60\r\n", 1, "reaches one cell only"},
+      {"velocita, 13000, 100\r\nvelocita, 0, 60\r\n", 0, "reaches no cell"},
+  };
+  for (const caso& c : casi) {
+    SCOPED_TRACE(c.righe);
+    const std::string treno =
+        copione_treno(std::string(c.righe) + "aderenza, 0, 100\r\n" + stazione("3000"));
+    const lettura_prova letta = leggi_copioni(copione_linea(), treno);
+    std::size_t a_100 = 0;
+    for (const cella& k : letta.s.percorso) a_100 += k.velocita_limite == 100 / 5;
+    EXPECT_EQ(a_100, c.celle_a_100);
+    const copioni_autore copioni =
+        prepara_copioni({"l.txt", copione_linea()}, {"t.txt", treno}, codifica_copione::indovina);
+    const auto detto = std::find_if(copioni.avvisi.begin(), copioni.avvisi.end(),
+                                    [](const segnalazione& a) { return a.tipo == svista::ordine_tratti; });
+    ASSERT_NE(detto, copioni.avvisi.end());
+    EXPECT_NE(detto->messaggio.find(c.detto), std::string::npos) << detto->messaggio;
+  }
 }
 
 // Scripts given the wrong way round are told alone and first: nothing that

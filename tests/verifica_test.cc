@@ -56,7 +56,7 @@ TEST(Verifica, ThreeFaultyRowsInThreeSectionsAllNamed) {
   // script (line 3): each refusal alone would stop the reader before the next.
   const std::string linea = copione_linea("pendenza, 0, 0\r\ncurvad7, 550, 100\r\n", 92000,
                                           "ripetizione segnali 4, 60120, 90000\r\n");
-  const std::string treno = copione_treno(
+  const std::string treno = copione_treno_percorribile(
       "velocita, 0, 80\r\n"
       "stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n"
       "segnale, 5000, 2, 4,1,0,0,0,0,0,0,0\r\n");
@@ -87,7 +87,7 @@ TEST(Verifica, RepeatedFaultsCountedByStatus) {
   std::string segnali;
   for (int p : {5000, 5010, 5020, 8000, 8010})
     segnali += "segnale, " + std::to_string(p) + ", 2, 4,1,0,0,0,0,0,0,0\r\n";
-  const esito_verifica v = verifica_testi(copione_linea(), copione_treno(segnali));
+  const esito_verifica v = verifica_testi(copione_linea(), copione_treno_percorribile(segnali));
   EXPECT_EQ(luoghi(v), "train.txt:3:16 train.txt:4:16 train.txt:6:16 ");
   EXPECT_NE(testo_verifica(v, "train.txt").find("check: 3 errors\n  status 16: 3 ("),
             std::string::npos);
@@ -96,7 +96,7 @@ TEST(Verifica, RepeatedFaultsCountedByStatus) {
 TEST(Verifica, RowsLeftUnreadAreSaidSo) {
   // Without "[generale]" in the line script nothing can be left out to go on.
   const esito_verifica senza =
-      verifica_testi(righe({"lunghezza percorso, 92000"}), copione_treno());
+      verifica_testi(righe({"lunghezza percorso, 92000"}), copione_treno_percorribile());
   EXPECT_EQ(senza.rifiuti.size(), 1u);
   EXPECT_EQ(senza.rifiuti[0].codice, stato_generale_mancante);
   ASSERT_EQ(senza.non_letti.size(), 1u);
@@ -118,12 +118,12 @@ TEST(Verifica, StopsAfterAThousandRefusedRowsAndSaysSo) {
     return righe_treno;
   };
   const esito_verifica mille =
-      verifica_testi(copione_linea("", 10000), copione_treno(segnali(1000)));
+      verifica_testi(copione_linea("", 10000), copione_treno_percorribile(segnali(1000)));
   EXPECT_EQ(mille.rifiuti.size(), 1000u);
   EXPECT_TRUE(mille.non_letti.empty()) << "a thousand refusals are all told";
 
   const esito_verifica oltre =
-      verifica_testi(copione_linea("", 10000), copione_treno(segnali(1001)));
+      verifica_testi(copione_linea("", 10000), copione_treno_percorribile(segnali(1001)));
   EXPECT_EQ(oltre.rifiuti.size(), 1000u);
   EXPECT_EQ(oltre.rifiuti.back().luogo.riga, 1002);
   ASSERT_EQ(oltre.non_letti.size(), 1u);
@@ -166,7 +166,7 @@ TEST(Verifica, CommandExitsOneOnAnyFault) {
   const auto linea = cartella.percorso() / "l.txt";
   const auto treno = cartella.percorso() / "t.txt";
   sostituisci_file(linea, copione_linea());
-  sostituisci_file(treno, copione_treno("segnale, 0, 2, 4,1,0,0,0,0,0,0,0\r\n"));
+  sostituisci_file(treno, copione_treno_percorribile("segnale, 0, 2, 4,1,0,0,0,0,0,0,0\r\n"));
   std::ostringstream uscita, errori;
   // A signal on cell 1 takes the stamp's place: the fatal notice is a fault too.
   EXPECT_EQ(esegui_riga_comando({"check", "--line", linea.string(), "--train", treno.string()},
@@ -213,7 +213,7 @@ const std::string stazione_nome(const std::string& nome) {
 TEST(Verifica, ARefusedTrackLengthIsOneError) {
   const esito_verifica v =
       verifica("Linea", "7", {"l.txt", copione_linea("pendenza, 1000, 3\r\n", 2000000)},
-               {"t.txt", copione_treno(stazione_nome("BORGO"))});
+               {"t.txt", copione_treno_percorribile(stazione_nome("BORGO"))});
   ASSERT_EQ(v.rifiuti.size(), 1u);
   EXPECT_EQ(v.rifiuti[0].codice, stato_lunghezza_percorso);
   EXPECT_EQ(v.rifiuti[0].luogo.riga, 2);
@@ -228,8 +228,8 @@ TEST(Verifica, SlipsChangeNothingOfCompileAndOnlyErrorsFailIt) {
   // "BORGO, NUOVO": the name is cut at the comma and "NUOVO" is read as a
   // field of its own, which is no keyword: an error, though the data files
   // are those of "BORGO" alone.
-  sessione conta_virgola(copione_linea(), copione_treno(stazione_nome("BORGO, NUOVO")));
-  sessione senza_virgola(copione_linea(), copione_treno(stazione_nome("BORGO")));
+  sessione conta_virgola(copione_linea(), copione_treno_percorribile(stazione_nome("BORGO, NUOVO")));
+  sessione senza_virgola(copione_linea(), copione_treno_percorribile(stazione_nome("BORGO")));
   const std::vector<std::string> compila = {"compile", "--line", "l.txt", "--train",
                                             "t.txt",   "--out",  "out"};
   const esito_cli con = conta_virgola.esegui(compila);
@@ -254,7 +254,7 @@ TEST(Verifica, SlipsChangeNothingOfCompileAndOnlyErrorsFailIt) {
   // A time past the day is kept as written: a warning, which fails only a
   // strict check.
   sessione tardi(copione_linea(),
-                 copione_treno("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 24,5,0, B\r\n"));
+                 copione_treno_percorribile("stazione, 3000, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 24,5,0, B\r\n"));
   EXPECT_EQ(tardi.esegui(compila).stato, 0);
   const esito_cli avvisato = tardi.esegui(controlla);
   EXPECT_EQ(avvisato.stato, 0) << avvisato.errori;
@@ -270,7 +270,7 @@ TEST(Verifica, Utf8ScriptsGiveWindows1252Texts) {
   const std::vector<std::string> compila = {"compile", "--line", "l.txt", "--train",
                                             "t.txt",   "--out",  "out"};
   // UTF-8 "CITTÀ" becomes the Windows-1252 bytes the simulator reads.
-  sessione utf8(copione_linea(), copione_treno(stazione_nome("CITT\xc3\x80")));
+  sessione utf8(copione_linea(), copione_treno_percorribile(stazione_nome("CITT\xc3\x80")));
   ASSERT_EQ(utf8.esegui(compila).stato, 0);
   const std::string voci = *leggi_file(utf8.file("out") + "/Castoria_Belvento_46183.sim");
   EXPECT_NE(voci.find(std::string{'\x05', '\0'} + "CITT\xc0"), std::string::npos);
@@ -284,7 +284,7 @@ TEST(Verifica, Utf8ScriptsGiveWindows1252Texts) {
             std::string::npos);
 
   // A character Windows-1252 cannot hold is refused with its place; nothing is written.
-  sessione omega(copione_linea(), copione_treno(stazione_nome("\xce\xa9MEGA")));
+  sessione omega(copione_linea(), copione_treno_percorribile(stazione_nome("\xce\xa9MEGA")));
   const esito_cli rifiutato = omega.esegui(compila);
   EXPECT_EQ(rifiutato.stato, 1);
   EXPECT_NE(rifiutato.errori.find("t.txt:2:57: error: the character \"\xce\xa9\" has no place in "

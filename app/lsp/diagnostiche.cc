@@ -74,6 +74,23 @@ std::vector<const segnalazione*> primi_di(const std::vector<segnalazione>& tutte
   return scelte;  // with the first one not told last, when there are more
 }
 
+// "800 more warnings", "2 more errors, 798 more warnings": the slips of a
+// script left out, by severity, since a warning cap may hide errors too.
+std::string per_gravita(const std::vector<segnalazione>& tutte, const std::string& file,
+                        const std::vector<const segnalazione*>& mostrate) {
+  std::string detto;
+  for (const gravita g : {gravita::errore, gravita::avviso, gravita::nota}) {
+    const auto di_g = [g](const segnalazione& a) { return a.grado == g; };
+    std::ptrdiff_t n = 0;
+    for (const segnalazione& a : tutte) n += a.file == file && di_g(a);
+    for (const segnalazione* a : mostrate) n -= di_g(*a);
+    if (n <= 0) continue;
+    detto += (detto.empty() ? "" : ", ") + std::to_string(n) + " more " + nome_gravita(g) +
+             (n == 1 ? "" : "s");
+  }
+  return detto;
+}
+
 class diagnostiche_copione {
  public:
   diagnostiche_copione(const controllo_copioni& c, const std::string& nome)
@@ -83,6 +100,7 @@ class diagnostiche_copione {
     const esito_verifica& v = c_.esito;
     if (c_.linea_sostitutiva && nome_ == c_.treno.nome) senza_linea();
     std::size_t errori_oltre = 0, avvisi_oltre = 0;
+    std::string avvisi_taciuti;
     for (const segnalazione* a :
          primi_di(v.errori_codifica, nome_, massimo_errori_mostrati, errori_oltre))
       errori_.push_back(diagnostica_lsp(dove(*a), errore, in_utf8(e_, a->messaggio)));
@@ -94,6 +112,7 @@ class diagnostiche_copione {
     if (avvisi_oltre > 0) {
       primo_avviso_taciuto = json_intervallo(dove(*avvisi.back()));
       avvisi.pop_back();
+      avvisi_taciuti = per_gravita(v.avvisi, nome_, avvisi);
     }
     for (const segnalazione* a : avvisi) aggiungi_segnalazione(*a);
     for (const std::string& nota : v.non_letti)
@@ -111,17 +130,16 @@ class diagnostiche_copione {
     for (json& d : errori_) aggiungi(std::move(d));
     in_ordine(elenco_);
     // What was left out is told last, at the first row left out.
-    taciuti(errori_oltre, "errors", primo_errore_taciuto);
-    taciuti(avvisi_oltre, "warnings", primo_avviso_taciuto);
+    if (errori_oltre > 0)
+      taciuti(std::to_string(errori_oltre) + " more errors", primo_errore_taciuto);
+    if (avvisi_oltre > 0) taciuti(avvisi_taciuti, primo_avviso_taciuto);
     return std::move(elenco_);
   }
 
  private:
-  void taciuti(std::size_t quanti, const char* cosa, const json& dove) {
-    if (quanti == 0) return;
+  void taciuti(const std::string& quanti, const json& dove) {
     json d = diagnostica_lsp({}, informazione,
-                             std::to_string(quanti) + " more " + cosa +
-                                 " not shown, from here on; check tells them all");
+                             quanti + " not shown, from here on; check tells them all");
     d["range"] = dove;
     aggiungi(std::move(d));
   }

@@ -6,6 +6,7 @@
 #include "app/servizi/confronto_parole.h"
 #include "app/servizi/riga_tagliata.h"
 #include "reader/lingua.h"
+#include "reader/sviste.h"
 #include "store/stato.h"
 
 namespace compattatore {
@@ -109,6 +110,13 @@ std::vector<spiegazione_trovata> cerca_spiegazioni(std::string_view testo) {
     }
   for (int codice : codici_stato())
     r.in(std::to_string(codice), "status " + std::to_string(codice), frasi_stato(codice));
+  // A slip has no word of its own to explain it by: it is listed, as explain
+  // alone lists it, under the severity it is told with.
+  for (const descrizione_svista& d : sviste()) {
+    std::vector<frase> frasi;
+    aggiungi(frasi, "", "", d.frase);
+    r.in(d.frase, std::string("slip: ") + nome_gravita(d.grado), frasi);
+  }
   return std::move(r.trovate);
 }
 

@@ -10,12 +10,27 @@
 namespace compattatore {
 namespace {
 
+// A short row whose lent fields a refused row then shows is told once, by
+// that refusal and the note naming the short row: two errors would count
+// one slip twice.
+void riga_corta_detta_una_volta(esito_verifica& v) {
+  const auto detta_dal_rifiuto = [&v](const segnalazione& a) {
+    return a.tipo == svista::riga_corta &&
+           std::any_of(v.rifiuti.begin(), v.rifiuti.end(), [&](const stato_registrato& r) {
+             const riga_corta* c = v.riga_corta_di(r.luogo);
+             return c && c->file == a.file && c->riga == a.riga;
+           });
+  };
+  std::erase_if(v.avvisi, detta_dal_rifiuto);
+}
+
 // What the scripts themselves say, beside what the readings recorded.
 void aggiungi_trovato(esito_verifica& v, const copioni_autore& copioni) {
   v.errori_codifica = copioni.errori;
   v.scambio = copioni.scambio;
   v.avvisi = copioni.avvisi;
   v.corte = copioni.corte;
+  riga_corta_detta_una_volta(v);
   v.lunghezza_percorso = copioni.lunghezza_percorso;
   v.file_linea = copioni.linea.nome;
   v.file_treno = copioni.treno.nome;
