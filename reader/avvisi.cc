@@ -332,7 +332,7 @@ class esame {
     const std::size_t mancano = totale - colonne_scritte;
     aggiungi(svista::colonna_mancante, static_cast<std::size_t>(e.campo()->colonna - 1),
              e.letto().size(),
-             "the line holds " + std::to_string(colonne_scritte) + " of the row's " +
+             "the row ends after " + std::to_string(colonne_scritte) + " of its " +
                  std::to_string(totale) + " columns: " +
                  (mancano == 1 ? "a column is" : std::to_string(mancano) + " columns are") +
                  " missing before " + virgolette(testo_mostrabile(e.letto())) +

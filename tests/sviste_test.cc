@@ -81,7 +81,7 @@ std::vector<caso> casi() {
        copione_treno(stazione("3000") +
                      "stazione, 5000, 12, 300, 0,0,0, 1,1,0,4,1, 60, 7,9,0, COLLE\r\n"),
        "t.txt:3:55",
-       "the line holds 16 of the row's 17 columns: a column is missing before \"COLLE\", which "
+       "the row ends after 16 of its 17 columns: a column is missing before \"COLLE\", which "
        "the reader takes for the column",
        1},
       {svista::testo_in_piu, gravita::errore, linea,
