@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,7 +120,12 @@ std::string esegui_in(const std::filesystem::path& cartella, const std::string& 
   std::ostringstream terminale;
   esegui_riga_comando(argomenti, terminale, terminale);
   std::filesystem::current_path(prima);
-  return terminale.str();
+  std::string testo = terminale.str();
+#ifdef _WIN32
+  // The page shows the paths the tool prints as a POSIX system prints them.
+  std::replace(testo.begin(), testo.end(), '\\', '/');
+#endif
+  return testo;
 }
 
 // Each "$ " line of a console block run, its output compared with the lines
