@@ -113,6 +113,13 @@ if(COMPATTATORE_HELP2MAN)
       COMMENT "Manual page of ${programma}")
     add_custom_target(manuale_${programma} ALL DEPENDS ${pagina}.gz)
     install(FILES ${pagina}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    # The page as man shows it: groff finds nothing to warn of, and the exit
+    # statuses have a section of their own.
+    find_program(COMPATTATORE_GROFF groff)
+    if(COMPATTATORE_TESTS AND COMPATTATORE_GROFF)
+      add_test(NAME Manuale.${programma}.RendersWithoutAWarning
+               COMMAND bash -c "set -o pipefail; zcat '${pagina}.gz' | ${COMPATTATORE_GROFF} -man -ww -z 2>&1 | { ! grep .; } && zcat '${pagina}.gz' | grep -x '.SH \"EXIT STATUS\"' >/dev/null")
+    endif()
   endforeach()
 endif()
 

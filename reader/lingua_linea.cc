@@ -34,11 +34,17 @@ std::vector<colonna> colonne_progressiva() {
       in_voce("valore_c", "kilometric reference", voce_progressiva_tre, voce_progressiva_uno)};
   return {
       {"position", tipo_colonna::intero32, "m", 0, lunghezza_massima, metri_per_cella,
-       conservazione::esatta, "a position on the line, a multiple of 50", righe_a},
+       conservazione::esatta,
+       "a position on the line, in metres from its origin, a multiple of 50; the three "
+       "references are put in order of position, so their number does not fix their place",
+       righe_a},
       {"chainage", tipo_colonna::intero32, "m", 0, max32, metri_per_cella, conservazione::esatta,
-       "the kilometric chainage shown at that position, a multiple of 50", righe_b},
+       "the kilometric chainage at that position, in metres, a multiple of 50", righe_b},
       {"flag", tipo_colonna::intero32, "", 0, 1, 1, conservazione::esatta,
-       "1 stores the chainage raised by 100 m", righe_c},
+       "1: the chainage is kept raised by 100 m; 0: as written. What else the simulator "
+       "reads from the flag is its own meaning, not described here; the tool stores it as "
+       "written",
+       righe_c},
   };
 }
 
@@ -50,7 +56,9 @@ std::vector<colonna> colonne_sfondo(const char* campo) {
            max32,
            1,
            conservazione::esatta,
-           "a scenery setting, passed through to the simulator",
+           "a scenery setting of the line, a whole number the line's header item row keeps "
+           "(setting one, then three, then two). What the simulator makes of the value is its "
+           "own meaning, not described here; the tool stores it as written",
            {in_voce(campo, "header value", voce_linea, voce_linea)}}};
 }
 
@@ -101,8 +109,8 @@ tipo_riga tipo_lunghezza_percorso() {
             lunghezza_massima,
             1,
             conservazione::esatta,
-            "the length of the line; the route gets one cell every 50 m up to the length plus "
-            "7000 m",
+            "the length of the line, at most 1000000 m; the route gets one cell every 50 m up to "
+            "the length plus 7000 m, and the track plan one point every metre",
             {in_voce("valore_b", "header value", voce_totali, voce_totali)}}},
           ordine_righe::libero,
           {stato_lunghezza_percorso, stato_errore_lettura},
@@ -130,7 +138,7 @@ tipo_riga tipo_ripetizione_segnali() {
             lunghezza_massima,
             metri_per_cella,
             conservazione::esatta,
-            "where the stretch of repeated signals starts",
+            "where the signal-repetition stretch starts, a multiple of 50",
             {in_voce("valore_a", "header value", voce_treno, voce_treno)}},
            {"end",
             tipo_colonna::intero32,
@@ -139,13 +147,16 @@ tipo_riga tipo_ripetizione_segnali() {
             lunghezza_massima,
             metri_per_cella,
             conservazione::esatta,
-            "where it ends; 0: the line has no such stretch",
+            "where it ends, a multiple of 50; 0: the line has no such stretch, and the number "
+            "of codes is kept as 0",
             {in_voce("valore_b", "header value", voce_treno, voce_treno)}}},
           ordine_righe::libero,
           {stato_inizio_ripetizione, stato_fine_ripetizione, stato_codici_ripetizione,
            stato_errore_lettura},
-          "The stretch where signals are repeated in the cab. The keyword field names the "
-          "number of codes: it must hold the digit 4 (4 codes) or, without a 4, the digit 9.",
+          "The stretch of the line with signal repetition. The keyword field names its number "
+          "of codes: it must hold the digit 4 (4 codes) or, without a 4, the digit 9 (9 codes); "
+          "the train's header item row keeps 4 or 9. What 4 or 9 codes mean to the simulator "
+          "is its own meaning, not described here.",
           "ripetizione segnali 4 codici,    60100,    90000",
           riga_ripetizione_segnali};
 }
@@ -163,7 +174,8 @@ tipo_riga tipo_pendenza() {
             lunghezza_massima + 6900,
             1,
             conservazione::esatta,
-            "where the gradient begins; it holds up to the next row",
+            "where the gradient begins, in the cell position / 50, rounded; it holds up to the "
+            "next row",
             {}},
            {"gradient",
             tipo_colonna::intero32,
@@ -172,7 +184,9 @@ tipo_riga tipo_pendenza() {
             155,
             1,
             conservazione::pendenza,
-            "rise per thousand metres, negative downhill; each cell keeps it plus 100 in one byte",
+            "the gradient from there on, a signed whole number: 0 is level, positive climbs and "
+            "negative is downhill, as the page of report draws the profile (in per mille); each "
+            "cell keeps it plus 100 in one byte",
             {in_ogni_cella("pendenza")}}},
           ordine_righe::posizioni_crescenti,
           {stato_fuori_percorso, stato_errore_lettura},
@@ -195,7 +209,7 @@ tipo_riga tipo_curva() {
             lunghezza_massima + 6900,
             1,
             conservazione::esatta,
-            "where the curve begins",
+            "where the curve begins: the track turns from the metre after it",
             {nel_tracciato()}},
            {"length",
             tipo_colonna::intero32,
@@ -204,14 +218,18 @@ tipo_riga tipo_curva() {
             lunghezza_massima,
             1,
             conservazione::esatta,
-            "how far it turns",
+            "how many metres the track turns, at the rate of the keyword's class (class 1 "
+            "0.0001, 2 0.0002, 3 0.0004, 4 0.001, 5 0.002, 6 0.003 radians a metre); to the "
+            "left for \"s\", to the right otherwise",
             {nel_tracciato()}}},
           ordine_righe::dietro_il_disegno,
           {stato_fuori_percorso, stato_tracciato, stato_errore_lettura},
           "A curve of the track plan. The keyword is \"curva\", then the side, \"s\" (left) or "
-          "\"d\" (right), then the class 1 to 6: the turn per metre, from 0.0001 (class 1, a "
-          "radius of about 10 000 m) to 0.003 (class 6, about 333 m). Between curves the track "
-          "runs straight. Read only when the track plan is built.",
+          "\"d\" (right), then the class 1 to 6, the turn of the heading per metre: class 1 "
+          "0.0001 radians (a radius of about 10 000 m), 2 0.0002 (5 000 m), 3 0.0004 (2 500 m), "
+          "4 0.001 (1 000 m), 5 0.002 (500 m), 6 0.003 (333 m). Any \"s\" in the field turns "
+          "left, and the lowest class digit in it counts. Between curves the track runs "
+          "straight. Read only when the track plan is built.",
           "curvas4,  550,  100",
           riga_curva};
 }
@@ -230,7 +248,8 @@ tipo_riga tipo_montagna() {
         lunghezza_massima + 6900,
         1,
         conservazione::esatta,
-        "where the mountain stretch begins",
+        "where the mountain stretch begins: its cells run from start / 50 to end / 50 - 1, "
+        "rounded",
         {in_ogni_cella("tipo_montagna")}},
        {"end",
         tipo_colonna::intero32,
@@ -239,7 +258,8 @@ tipo_riga tipo_montagna() {
         lunghezza_massima + 7000,
         1,
         conservazione::esatta,
-        "where it ends",
+        "where the mountain stretch ends; a mountain that begins 150 m or less after the "
+        "previous one's end becomes type 3",
         {in_ogni_cella("tipo_montagna")}},
        {"type",
         tipo_colonna::intero32,
@@ -248,12 +268,15 @@ tipo_riga tipo_montagna() {
         265,
         1,
         conservazione::tipo_montagna,
-        "the mountain type; above 10: the type less 10, with a marker every fourth cell. "
-        "A mountain within 150 m of the previous one becomes type 3",
+        "the mountain type, kept in every cell of the stretch; above 10: the type less 10, "
+        "and every fourth cell of the stretch that holds no object carries a mountain marker. "
+        "A mountain within 150 m of the previous one becomes type 3. What each type looks "
+        "like is the simulator's own meaning, not described here",
         {in_ogni_cella("tipo_montagna"), in_cella("tipo_cella", tipo_oggetto::segno_montagna)}}},
       ordine_righe::libero,
       {stato_fuori_percorso, stato_errore_lettura},
-      "A mountain stretch beside the line.",
+      "A mountain stretch beside the line: the built-in line uses types 1 and 2, and 11 and "
+      "12 for the same with markers.",
       "montagna,   1000,  1500,  12",
       riga_montagna};
 }
@@ -277,28 +300,45 @@ colonna strisce_indicatore(const char* nome, const char* significato) {
 }
 
 tipo_riga tipo_indicatori() {
-  return {"speed-indicator board",
-          "indicatori_vmax",
-          {{"indicatori_v", true}},
-          fase_lettura::elementi,
-          false,
-          {posizione_oggetto("where the board stands; it goes into the cell after its own",
-                             tipo_oggetto::indicatore_velocita),
-           velocita_indicatore("vas", "first speed of the left set", "valore1"),
-           velocita_indicatore("vbs", "second speed of the left set", "valore2"),
-           velocita_indicatore("vcs", "third speed of the left set", "valore3"),
-           strisce_indicatore("strisces", "stripes of the left set"),
-           velocita_indicatore("vad", "first speed of the right set; empty for none", "valore1"),
-           velocita_indicatore("vbd", "second speed of the right set", "valore2"),
-           velocita_indicatore("vcd", "third speed of the right set", "valore3"),
-           strisce_indicatore("strisced", "stripes of the right set")},
-          ordine_righe::libero,
-          {stato_fuori_percorso, stato_indicatore_occupato, stato_errore_lettura},
-          "A board with the speeds for two sets of trains, one set a side. The cell keeps, for "
-          "each of the three speeds, left speed x 20 + right speed / 5 (which must fit 16 bits), "
-          "and left stripes x 10 + right stripes.",
-          "indicatori_vmax,  500,  75,  80,  80,  0,  ,  ,  ,  0",
-          riga_indicatori};
+  return {
+      "speed-indicator board",
+      "indicatori_vmax",
+      {{"indicatori_v", true}},
+      fase_lettura::elementi,
+      false,
+      {posizione_oggetto("where the board stands; it goes into the cell after its own",
+                         tipo_oggetto::indicatore_velocita),
+       velocita_indicatore("vas",
+                           "first speed of the \"s\" set, as the board shows it; the cell "
+                           "keeps vas x 20 + vad / 5",
+                           "valore1"),
+       velocita_indicatore(
+           "vbs", "second speed of the \"s\" set; the cell keeps vbs x 20 + vbd / 5", "valore2"),
+       velocita_indicatore("vcs", "third speed of the \"s\" set; the cell keeps vcs x 20 + vcd / 5",
+                           "valore3"),
+       strisce_indicatore("strisces",
+                          "stripe value of the \"s\" set, a small whole number (0 on every "
+                          "built-in board); the cell keeps strisces x 10 + strisced. What "
+                          "the stripes show is the simulator's own meaning, not described "
+                          "here; the tool stores them as written"),
+       velocita_indicatore("vad",
+                           "first speed of the \"d\" set, as the board shows it; empty "
+                           "(read as 0) on a board with one set only",
+                           "valore1"),
+       velocita_indicatore("vbd", "second speed of the \"d\" set; empty for none", "valore2"),
+       velocita_indicatore("vcd", "third speed of the \"d\" set; empty for none", "valore3"),
+       strisce_indicatore("strisced",
+                          "stripe value of the \"d\" set; the cell keeps strisces x 10 + "
+                          "strisced")},
+      ordine_righe::libero,
+      {stato_fuori_percorso, stato_indicatore_occupato, stato_errore_lettura},
+      "A speed-indicator board with two sets of three speeds and a stripe value, the \"s\" "
+      "set and the \"d\" set, speeds in km/h as the board shows them. The cell keeps, for "
+      "each of the three speeds, the \"s\" speed x 20 + the \"d\" speed / 5 (which must "
+      "fit 16 bits), and the \"s\" stripes x 10 + the \"d\" stripes. Which trains each "
+      "speed is for is the simulator's own meaning, not described here.",
+      "indicatori_vmax,  500,  75,  80,  80,  0,  ,  ,  ,  0",
+      riga_indicatori};
 }
 
 tipo_riga tipo_cartello() {
@@ -316,7 +356,8 @@ tipo_riga tipo_cartello() {
             testo_massimo,
             1,
             conservazione::esatta,
-            "the sign's text, up to the end of the line; a comma ends it",
+            "the sign's text, up to the end of the line, kept in an item row counted down from "
+            "80; a comma ends it",
             {in_voce("testo", "sign text", voce_prima_stazione, voce_primo_cartello)}}},
           ordine_righe::libero,
           {stato_fuori_percorso, stato_cartello_occupato, stato_errore_lettura},

@@ -102,7 +102,10 @@ TEST(RicercaSpiegazioni, EachLineShowsThePhraseThatSpokeOfTheWord) {
   }
   EXPECT_EQ(voci.count("orologio"), 1u);
   const std::string righe = righe_trovate(trovate);
-  EXPECT_NE(righe.find("  orologio  column minutes (min): minutes\n"), std::string::npos) << righe;
+  EXPECT_NE(righe.find("  orologio  column minutes (min): the minutes the scenario's clock shows "
+                       "at the start\n"),
+            std::string::npos)
+      << righe;
   // A long phrase is cut to the line, the word sought still in view.
   const std::string lunghe = righe_trovate(cerca_spiegazioni("radius"));
   EXPECT_NE(lunghe.find("  curva  ..."), std::string::npos) << lunghe;

@@ -362,7 +362,7 @@ TEST(RigaComando, UsageAndFileErrors) {
   }
   EXPECT_EQ(cli({"--help"}).stato, 0);
   EXPECT_EQ(cli({"help"}).uscita, cli({"--help"}).uscita);
-  EXPECT_NE(cli({"--help"}).uscita.find("compile --line LINE_SCRIPT"), std::string::npos);
+  EXPECT_NE(cli({"--help"}).uscita.find("compile    --line LINE_SCRIPT"), std::string::npos);
   // Every command has its own help, naming its options, with exit status 0.
   for (const char* comando : {"compile", "check", "report", "dump", "scripts"}) {
     esito_cli aiuto = cli({comando, "--help"});

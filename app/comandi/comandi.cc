@@ -25,6 +25,7 @@
 #include "reader/testo_mostrabile.h"
 #include "report/pagina.h"
 #include "scripts/copioni.h"
+#include "scripts/esempi.h"
 #include "store/tabella_righe.h"
 
 namespace compattatore {
@@ -246,13 +247,20 @@ int scarica_file(const std::string& file, const std::string& forma, std::ostream
   return uscita_riuscita;
 }
 
-int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
-                   const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita) {
+int scrivi_copioni(const std::filesystem::path& cartella, const std::string& esempio,
+                   const nomi_dati& nomi, bool sovrascrivi, std::ostream& uscita) {
+  const esempio_copioni* e = esempio.empty() ? nullptr : compattatore::esempio(esempio);
+  if (!esempio.empty() && !e) throw errore_uso("--example: no example named '" + esempio + "'");
+  const std::string nome_linea =
+      nomi.nome_linea.value_or(e ? e->nome_linea : nome_linea_incorporato);
+  const std::string numero_treno =
+      nomi.numero_treno.value_or(e ? e->numero_treno : numero_treno_incorporato);
   nome_valido(nome_linea, "--line-name");
   nome_valido(numero_treno, "--train-number");
   const file_copioni file(cartella, nome_linea, numero_treno);
   file.rifiuta_se_presenti(sovrascrivi);
-  file.scrivi(righe_linea().testo(), righe_treno().testo(), uscita);
+  file.scrivi(e ? e->linea().testo() : righe_linea().testo(),
+              e ? e->treno().testo() : righe_treno().testo(), uscita);
   return uscita_riuscita;
 }
 

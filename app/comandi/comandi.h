@@ -57,10 +57,12 @@ int disegna_dati(const std::string& dati, const std::string& nome, const std::st
                  const std::filesystem::path& pagina, std::ostream& uscita, std::ostream& errori);
 // `dump`.
 int scarica_file(const std::string& file, const std::string& forma, std::ostream& uscita);
-// `scripts`: the built-in scripts under the file names of a scenario; an
-// author's edited scripts are never overwritten unless asked.
-int scrivi_copioni(const std::filesystem::path& cartella, const std::string& nome_linea,
-                   const std::string& numero_treno, bool sovrascrivi, std::ostream& uscita);
+// `scripts`: the built-in scripts, or the example named `esempio` when it is
+// not empty, under the file names of a scenario (the names given, else the
+// built-in ones or the example's own); an author's edited scripts are never
+// overwritten unless asked.
+int scrivi_copioni(const std::filesystem::path& cartella, const std::string& esempio,
+                   const nomi_dati& nomi, bool sovrascrivi, std::ostream& uscita);
 // `explain` alone: every row kind, section and status, one a line.
 int elenca_parole(std::ostream& uscita);
 // `explain WORD`: a row keyword, section or status told whole; another word

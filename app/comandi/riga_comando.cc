@@ -17,6 +17,7 @@
 #include "compact/file_dati_scenario.h"
 #include "files/file_sicuro.h"
 #include "scripts/copioni.h"
+#include "scripts/esempi.h"
 
 namespace compattatore {
 namespace {
@@ -54,24 +55,25 @@ const char* const descrizione =
 
 const char* const piede =
     "\nCommands in short:\n"
-    "  compile --line LINE_SCRIPT --train TRAIN_SCRIPT --out FOLDER\n"
-    "          [--line-name NAME] [--train-number NUMBER] [--no-track-plan]\n"
-    "          [--encoding utf-8|windows-1252] [--strict]\n"
-    "  check   --line LINE_SCRIPT --train TRAIN_SCRIPT [--line-name NAME] [--train-number NUMBER]\n"
-    "          [--encoding utf-8|windows-1252] [--strict]\n"
-    "  report  --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
-    "          [--line-name NAME] [--train-number NUMBER] [--encoding utf-8|windows-1252]\n"
-    "  report  --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
-    "  decompile --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
-    "  dump    FILE [--format json|csv]\n"
-    "  scripts --out FOLDER [--line-name NAME] [--train-number NUMBER] [--force]\n"
-    "  explain [WORD]\n"
-    "  lsp\n"
-    "Run 'compattatore-cli COMMAND --help' for one command.\n"
-    "\n"
-    "Exit status: 0 done, 1 a row was refused, a data file does not decode or its\n"
-    "decompiled scripts do not give it back (reported as FILE:LINE:COLUMN: error: ...\n"
-    "or with its byte offset),\n"
+    "  compile    --line LINE_SCRIPT --train TRAIN_SCRIPT --out FOLDER\n"
+    "             [--line-name NAME] [--train-number NUMBER] [--no-track-plan]\n"
+    "             [--encoding utf-8|windows-1252] [--strict]\n"
+    "  check      --line LINE_SCRIPT --train TRAIN_SCRIPT\n"
+    "             [--line-name NAME] [--train-number NUMBER]\n"
+    "             [--encoding utf-8|windows-1252] [--strict]\n"
+    "  report     --line LINE_SCRIPT --train TRAIN_SCRIPT --out PAGE.html\n"
+    "             [--line-name NAME] [--train-number NUMBER] [--encoding utf-8|windows-1252]\n"
+    "  report     --data FOLDER --out PAGE.html [--line-name NAME] [--train-number NUMBER]\n"
+    "  decompile  --data FOLDER --out FOLDER [--line-name NAME] [--train-number NUMBER]\n"
+    "             [--force]\n"
+    "  dump       FILE [--format json|csv]\n"
+    "  scripts    --out FOLDER [--example small] [--line-name NAME] [--train-number NUMBER]\n"
+    "             [--force]\n"
+    "  explain    [WORD]\n"
+    "  lsp        (a language server on standard input and output)\n"
+    "Run 'compattatore-cli COMMAND --help' for one command and its exit statuses:\n"
+    "0 done, 1 a row was refused, a data file does not decode or its decompiled scripts\n"
+    "do not give it back (told as FILE:LINE:COLUMN: error: ... or with its byte offset),\n"
     "2 usage error or a file that cannot be read or written.";
 
 // What --line-name and --train-number mean to a command.
@@ -236,13 +238,24 @@ class riga_comando {
     scripts_->add_option("--out", cartella_, "the folder of the scripts")
         ->required()
         ->type_name("FOLDER");
+    std::vector<std::string> nomi_esempi;
+    for (const esempio_copioni& e : esempi()) nomi_esempi.push_back(e.nome);
+    scripts_
+        ->add_option("--example", esempio_,
+                     "write a small example in place of the built-in scenario, every row with a "
+                     "comment: the end of the tutorial docs/tutorial.md")
+        ->check(CLI::IsMember(nomi_esempi));
     aggiungi_nomi(*scripts_, nomi_,
-                  {"the line name of the scripts' file names",
-                   "the train number of the train script's file name", true});
+                  {"the line name of the scripts' file names; by default Castoria_Belvento, or "
+                   "the example's own (Lago_Verde)",
+                   "the train number of the train script's file name; by default 46183, or the "
+                   "example's own (101)",
+                   false});
     scripts_->add_flag("--force", sovrascrivi_, "overwrite scripts that exist already");
     scripts_->footer(
         "\nWrites NAME_linea.txt and NAME_NUMBER-.txt into FOLDER; a script that exists already\n"
-        "is left as it is unless --force is given.\n"
+        "is left as it is unless --force is given. Without --example the scripts are the\n"
+        "built-in scenario's, byte for byte as the program writes them.\n"
         "Exit status: 0 written, 2 usage error, a script that exists or a file that cannot be\n"
         "written.");
   }
@@ -338,10 +351,7 @@ class riga_comando {
                                 errori);
     if (dump_->parsed()) return scarica_file(file_, forma_, uscita);
     if (lsp_->parsed()) return lsp::servi_standard();
-    if (scripts_->parsed())
-      return scrivi_copioni(cartella_, nomi_.nome_linea.value_or(nome_linea_incorporato),
-                            nomi_.numero_treno.value_or(numero_treno_incorporato), sovrascrivi_,
-                            uscita);
+    if (scripts_->parsed()) return scrivi_copioni(cartella_, esempio_, nomi_, sovrascrivi_, uscita);
     if (parola_data_->count() == 0) return elenca_parole(uscita);
     return spiega_parola(parola_, uscita, errori);
   }
@@ -351,7 +361,7 @@ class riga_comando {
   CLI::Option* parola_data_;
   copioni_comando copioni_;
   nomi_dati nomi_;
-  std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_;
+  std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_, esempio_;
   bool senza_tracciato_ = false, severo_ = false, sovrascrivi_ = false;
 };
 

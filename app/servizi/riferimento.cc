@@ -13,11 +13,13 @@ const char* const introduzione = R"(# The scenario scripts
 
 A scenario is written as two text files: the **line script** (`NAME_linea.txt`: the track,
 its curves and gradients, what stands beside it) and the **train script**
-(`NAME_NUMBER-.txt`: the train, its timetable, the signals). `compattatore-cli scripts --out
-FOLDER` writes the built-in pair to start from; `compattatore-cli explain WORD` tells any row
-kind, section or status of this page in the terminal, `compattatore-cli explain` alone lists
-them, and any other word is looked up in their descriptions. This page is written by the
-program from the same description of the language that its reader uses.
+(`NAME_NUMBER-.txt`: the train, its timetable, the signals). [The tutorial](tutorial.md)
+writes a small scenario from an empty folder, step by step; `compattatore-cli scripts
+--example small --out FOLDER` writes its end result, every row with a comment, and
+`compattatore-cli scripts --out FOLDER` the built-in pair. `compattatore-cli explain WORD`
+tells any row kind, section or status of this page in the terminal, `compattatore-cli
+explain` alone lists them, and any other word is looked up in their descriptions. This page
+is written by the program from the same description of the language that its reader uses.
 
 ## How a script is read
 
@@ -49,6 +51,44 @@ program from the same description of the language that its reader uses.
 `compattatore-cli check` reports every refused row at once, with warnings for what the
 reader accepts but an author rarely means (a misspelt keyword, a row short of a column, a
 value the store cannot hold as written, rows out of order).
+)";
+
+// The rows a scenario cannot do without, and how its timetable is written.
+const char* const necessario = R"(
+## What a scenario needs
+
+Most rows may be left out: a line without `curva` rows runs straight, one without `pendenza`
+rows is level, one without `progressiva chilometrica` rows has no kilometric reference. These
+may not:
+
+- **`[generale]` in the line script**, and in its general section **`lunghezza percorso`**.
+  The track length sizes the route cells and the track plan: without `[generale]` nothing of
+  the script is read (status 102), and without the track length there is no route (status 1).
+- **`[generale]` in the train script.** Everything before it is passed over: a train script
+  without it gives no row at all.
+- **A `velocita` row and an `aderenza` row at position 0.** Each row gives the cells from its
+  position on the value it names, up to the next row of its kind; the cells before the first
+  row keep 0, a speed limit of 0 km/h and an adhesion of 0.
+- **The stations of the run**, one `stazione` row each, in the order of the run: the first
+  row is station 1, the next station 2, and so on. A train script without a station row gets
+  a warning.
+- **A last line that needs no action**, `[fine]`, in each script: the last field of a script
+  is never acted on.
+
+### The timetable
+
+- A station's **time** (columns 14 to 16: hours, minutes, seconds) is its scheduled time. Its
+  item row keeps it as seconds since midnight, and 0:00:00 stands for a station without a
+  time: in the built-in run those are stations where the train does not stop.
+- The **stop time** (column 13) is how long the train stops at the station, in seconds; 0
+  where it does not stop. Only a station of a type below 25 gets a stop point on the route.
+- The built-in run starts its clock (`orologio`) a little before the first station's time,
+  begins at a station of type 8 with a stop time of 1 and ends at a station of type 4 with
+  flag 4 set to 1, a time and a stop time of 0.
+- Whether the simulator takes a station's time as the arrival or the departure, and how it
+  ends the run, is its own meaning, not described here. The page of `compattatore-cli report`
+  shows the time as the arrival and the time plus the stop time as the departure: that is
+  how the page reads the two columns, not a rule of the data files.
 )";
 
 std::string escapa(const std::string& t) {
@@ -128,8 +168,8 @@ std::string tabella_sviste() {
 }  // namespace
 
 std::string riferimento_copioni() {
-  return introduzione + sezione_copione(lingua_linea()) + sezione_copione(lingua_treno()) +
-         tabella_stati() + tabella_sviste();
+  return introduzione + std::string(necessario) + sezione_copione(lingua_linea()) +
+         sezione_copione(lingua_treno()) + tabella_stati() + tabella_sviste();
 }
 
 }  // namespace compattatore
