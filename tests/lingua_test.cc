@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <sstream>
 #include <vector>
 
 #include "app/servizi/spiegazione.h"
@@ -216,6 +218,25 @@ TEST(Lingua, ExplainAndTheReferenceTellEveryKindWithItsColumns) {
     }
   }
   for (const sezione& s : lingua_treno().sezioni) EXPECT_TRUE(spiega(s.intestazione));
+}
+
+// Every row kind is placed on the page's panels, or named as not drawn,
+// exactly once: a new kind that the table forgets fails here.
+TEST(Lingua, TheReferenceNamesThePanelOfEveryKindOnce) {
+  const std::string riferimento = riferimento_copioni();
+  const std::size_t inizio = riferimento.find("\n## The rows on the page\n");
+  ASSERT_NE(inizio, std::string::npos);
+  const std::string pannelli =
+      riferimento.substr(inizio, riferimento.find("\n## ", inizio + 1) - inizio);
+  EXPECT_NE(pannelli.find("](tutorial_rapporto.png)"), std::string::npos);
+  for (const auto& [lingua, tipo] : ogni_tipo()) {
+    const std::string parola = std::string("`") + tipo->parola + "`";
+    std::size_t volte = 0;
+    std::istringstream righe(pannelli);
+    for (std::string riga; std::getline(righe, riga);)
+      volte += riga.starts_with("| ") && riga.find(parola) != std::string::npos;
+    EXPECT_EQ(volte, 1u) << parola;
+  }
 }
 
 TEST(Lingua, ExplainTellsSectionsStatusesAndNearWords) {

@@ -165,11 +165,57 @@ std::string tabella_sviste() {
   return r;
 }
 
+// Which rows draw which panel of the page `report` makes, shown on the
+// page of the tutorial's small scenario, so that an author can find a row
+// in the drawing and the drawing in the rows.
+struct pannello {
+  const char* nome;
+  const char* mostra;
+  const char* righe;
+};
+
+constexpr pannello pannelli[] = {
+    {"Heading", "the line's length, the route's cells, the stations and signals counted, the "
+                "coaches, the braked mass and the starting clock",
+     "`lunghezza percorso`, `numero vetture`, `percentuale massa frenata`, `orologio`"},
+    {"Stations", "each station with its name and times, filled when the train stops there, "
+                 "and its area as a bar",
+     "`stazione`"},
+    {"Signals", "each signal with its stored codes; a sign as a grey square, its text on hover",
+     "`segnale`, `cartello indicatore`"},
+    {"Track plan", "the line seen from above with its kilometres; curves in colour, stations as "
+                   "rings",
+     "`curva`"},
+    {"Profile", "the height the gradients build, and the mountain stretches behind it",
+     "`pendenza`, `montagna`"},
+    {"Speed", "the speed limit, the slowdowns with their warning boards, the abatement points "
+              "and the speed-indicator boards",
+     "`velocita`, `rallentamento`, `abbattimento`, `indicatori_vmax`"},
+    {"Adhesion", "the adhesion along the line", "`aderenza`"},
+    {"Not drawn", "values the page does not show",
+     "`progressiva chilometrica uno`, `progressiva chilometrica due`, `progressiva chilometrica "
+     "tre`, `sfondo uno`, `sfondo due`, `sfondo tre`, `ripetizione segnali 4 codici`, "
+     "`sabbia`"},
+};
+
+std::string tabella_pannelli() {
+  std::string r =
+      "\n## The rows on the page\n\n`compattatore-cli report` draws a scenario as a page. "
+      "Here is the page of the tutorial's small scenario (`compattatore-cli scripts --example "
+      "small`); each panel is drawn by the rows named beside it, and a mark's hover names the "
+      "row's values.\n\n![The page of the small scenario](tutorial_rapporto.png)\n\n"
+      "| Panel | What it shows | Rows that draw it |\n|---|---|---|\n";
+  for (const pannello& p : pannelli)
+    r += std::string("| ") + p.nome + " | " + p.mostra + " | " + p.righe + " |\n";
+  return r;
+}
+
 }  // namespace
 
 std::string riferimento_copioni() {
   return introduzione + std::string(necessario) + sezione_copione(lingua_linea()) +
-         sezione_copione(lingua_treno()) + tabella_stati() + tabella_sviste();
+         sezione_copione(lingua_treno()) + tabella_pannelli() + tabella_stati() +
+         tabella_sviste();
 }
 
 }  // namespace compattatore
