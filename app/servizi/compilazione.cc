@@ -56,6 +56,8 @@ esito_compilazione compila_in_memoria(const richiesta_compilazione& r) {
   const nomi_scelti nomi = scegli_nomi(r);
   esito_compilazione esito{uscita_rifiuto, {}, "", nomi.nota};
   if (!nomi.difetto.empty()) {
+    // A name refused is all `compile` tells: nothing of the names taken.
+    esito.nota_nomi.clear();
     esito.uscita = uscita_errore;
     esito.diagnostiche += "compattatore-cli: " + nomi.difetto + "\n";
     return esito;
