@@ -23,21 +23,21 @@ struct nomi_scelti {
 nomi_scelti scegli_nomi(const richiesta_compilazione& r) {
   const nomi_dai_file dai_file = nomi_dai_copioni(r.linea.nome, r.treno.nome);
   nomi_scelti n{r.nome_linea.value_or(nome_linea_incorporato),
-                r.numero_treno.value_or(numero_treno_incorporato),
-                "",
-                ""};
+                r.numero_treno.value_or(numero_treno_incorporato), "", ""};
   if (!r.nome_linea && dai_file.nome_linea) {
     n.nome_linea = *dai_file.nome_linea;
     n.nota += "line name \"" + n.nome_linea + "\"";
   }
   if (!r.numero_treno && dai_file.numero_treno) {
     n.numero_treno = *dai_file.numero_treno;
-    n.nota += std::string(n.nota.empty() ? "" : " and ") + "train number \"" + n.numero_treno +
-              "\"";
+    n.nota +=
+        std::string(n.nota.empty() ? "" : " and ") + "train number \"" + n.numero_treno + "\"";
   }
   if (!n.nota.empty()) n.nota = "compattatore-cli: " + n.nota + " taken from the script names\n";
-  if (const auto d = difetto_nome(n.nome_linea)) n.difetto = "the line name " + *d;
-  else if (const auto d = difetto_nome(n.numero_treno)) n.difetto = "the train number " + *d;
+  if (const auto d = difetto_nome(n.nome_linea))
+    n.difetto = "the line name " + *d;
+  else if (const auto d = difetto_nome(n.numero_treno))
+    n.difetto = "the train number " + *d;
   return n;
 }
 
