@@ -4,9 +4,10 @@
 // a byte contract with the simulator and not a memory image. The track plan is
 // held in memory in its file form, so the store uses them too.
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "store/copia_bit.h"
 
 namespace compattatore {
 
@@ -52,7 +53,7 @@ inline char* metti_i32(char* p, std::int32_t valore) {
 }
 
 inline char* metti_doppio(char* p, double valore) {
-  return metti_u64(p, std::bit_cast<std::uint64_t>(valore));
+  return metti_u64(p, copia_bit<std::uint64_t>(valore));
 }
 
 // And back, for the plan held in its file form and for the decoders.
@@ -70,7 +71,7 @@ inline std::uint64_t prendi_u64(const char* p) {
 }
 
 inline double prendi_doppio(const char* p) {
-  return std::bit_cast<double>(prendi_u64(p));
+  return copia_bit<double>(prendi_u64(p));
 }
 
 }  // namespace compattatore

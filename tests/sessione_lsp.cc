@@ -38,6 +38,12 @@ sessione_lsp::sessione_lsp(limiti_server limiti) : server(limiti) {
   notifica("initialized", json::object());
 }
 
+sessione_lsp::sessione_lsp(limiti_server limiti, lettore_salvati leggi)
+    : server(limiti, std::move(leggi)) {
+  richiesta("initialize", {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", {}}});
+  notifica("initialized", json::object());
+}
+
 void sessione_lsp::raccogli(const std::vector<json>& uscita) {
   for (const json& m : uscita) {
     if (m.value("method", "") == "textDocument/publishDiagnostics") {

@@ -22,6 +22,8 @@ class sessione_lsp {
  public:
   // Initialized, as an editor's session starts.
   explicit sessione_lsp(limiti_server limiti = {});
+  // With the saved files `leggi` gives instead of the disk's.
+  sessione_lsp(limiti_server limiti, lettore_salvati leggi);
 
   nlohmann::json richiesta(const std::string& metodo, nlohmann::json parametri);
   void notifica(const std::string& metodo, nlohmann::json parametri);

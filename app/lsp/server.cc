@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <iostream>
 
 #include "app/lsp/azioni.h"
-#include "app/lsp/cornice.h"
 #include "app/lsp/diagnostiche.h"
 #include "app/lsp/formattazione.h"
 #include "app/lsp/simboli.h"
 #include "app/lsp/sorvolo.h"
 #include "app/lsp/suggerimenti.h"
-#include "files/flussi_protocollo.h"
-#include "files/lettura_limitata.h"
 
 namespace compattatore::lsp {
 namespace {
@@ -256,7 +251,7 @@ linea_trovata server_lsp::linea_di(const documento& treno) {
   // The saved file, when the editor does not hold it: read, never written,
   // and only as much of it as the server would check.
   const lettura_limitata letta =
-      leggi_limitato(*percorso, std::min(limiti_.documento, limite_copione));
+      leggi_salvato_(*percorso, std::min(limiti_.documento, limite_copione));
   if (letta.esito == come_letto::assente) return {};
   if (!letta.letto()) return {std::nullopt, "cannot be read: " + motivo_lettura(letta)};
   const std::string nome = *nome_linea_accanto(treno.nome);
@@ -293,41 +288,6 @@ void server_lsp::ricontrolla(const documento& cambiato, std::vector<json>& uscit
         "textDocument/publishDiagnostics",
         {{"uri", d->uri}, {"version", d->versione}, {"diagnostics", std::move(elenco)}}));
   }
-}
-
-int servi(std::istream& ingresso, std::ostream& uscita, limiti_server limiti) {
-  server_lsp server(limiti);
-  for (;;) {
-    cornice_letta c = leggi_cornice(ingresso, limiti.messaggio);
-    std::vector<json> risposte;
-    switch (c.esito) {
-      case esito_cornice::fine:
-        // The editor closed the pipe: an exit without "exit".
-        return server.stato_uscita();
-      case esito_cornice::guasta:
-        uscita << incornicia(in_testo(
-            errore(nullptr, errore_analisi,
-                   "a message header cannot be read (" + c.motivo + "); the server stops")));
-        uscita.flush();
-        return 1;
-      case esito_cornice::troppo_grande:
-        risposte = server.troppo_grande(c.lunghezza);
-        break;
-      case esito_cornice::messaggio:
-        risposte = server.ricevi(c.corpo);
-        break;
-    }
-    for (const json& r : risposte) uscita << incornicia(server.da_inviare(r));
-    uscita.flush();
-    // Nobody reads the answers any more.
-    if (!uscita) return 1;
-    if (server.finito()) return server.stato_uscita();
-  }
-}
-
-int servi_standard() {
-  prepara_flussi_protocollo();
-  return servi(std::cin, std::cout);
 }
 
 }  // namespace compattatore::lsp

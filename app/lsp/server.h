@@ -6,6 +6,8 @@
 // open, the file beside it; it never writes a file.
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <istream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,6 +19,7 @@
 #include "app/lsp/controllo.h"
 #include "app/lsp/documenti.h"
 #include "app/servizi/lettura_ricordata.h"
+#include "files/lettura_limitata.h"
 
 namespace compattatore::lsp {
 
@@ -28,9 +31,20 @@ struct limiti_server {
   std::size_t risposta = std::size_t{64} << 20;
 };
 
+// How the server reads a saved line script the editor does not hold, within
+// a limit in bytes.
+using lettore_salvati =
+    std::function<lettura_limitata(const std::filesystem::path& file, std::size_t limite)>;
+
 class server_lsp {
  public:
-  explicit server_lsp(limiti_server limiti = {}) : limiti_(limiti) {}
+  // An editor's server on this machine: the saved files are read from the
+  // disk (app/lsp/server_locale.cc).
+  explicit server_lsp(limiti_server limiti = {});
+  // A server whose saved files are what `leggi` gives: a page in a browser
+  // has no disk of its own.
+  server_lsp(limiti_server limiti, lettore_salvati leggi)
+      : limiti_(limiti), leggi_salvato_(std::move(leggi)) {}
 
   // One message received; the messages to send, in order.
   std::vector<nlohmann::json> ricevi(std::string_view corpo);
@@ -59,6 +73,7 @@ class server_lsp {
   documento& documento_di(const json& parametri);
 
   limiti_server limiti_;
+  lettore_salvati leggi_salvato_;
   documenti_aperti documenti_;
   std::map<std::string, controllo_copioni> ultimi_;  // by URI: the last check of each script
   lettura_ricordata memoria_;
@@ -69,10 +84,11 @@ class server_lsp {
 // replaced.
 std::string in_testo(const nlohmann::json& messaggio);
 
-// The message loop: framed messages from `ingresso`, answers to `uscita`,
-// until "exit" or the end of the input (the editor closed the pipe). A
-// header that cannot be read ends the loop after telling it; a message over
-// the limit is told and passed over. The exit status.
+// The message loop (app/lsp/server_locale.cc): framed messages from
+// `ingresso`, answers to `uscita`, until "exit" or the end of the input (the
+// editor closed the pipe). A header that cannot be read ends the loop after
+// telling it; a message over the limit is told and passed over. The exit
+// status.
 int servi(std::istream& ingresso, std::ostream& uscita, limiti_server limiti = {});
 
 // The server on standard input and output.

@@ -1,11 +1,11 @@
 #include "app/servizi/confronto_dati.h"
 
 #include <algorithm>
-#include <bit>
 #include <sstream>
 
 #include "compact/decodifica.h"
 #include "reader/testo_mostrabile.h"
+#include "store/copia_bit.h"
 
 namespace compattatore {
 namespace {
@@ -77,7 +77,7 @@ std::string in_parole(const campo_file& c, std::string_view b) {
           std::ostringstream testo;
           testo.precision(17);
           testo << v.etichetta << " "
-                << std::bit_cast<double>(
+                << copia_bit<double>(
                        static_cast<std::uint64_t>(cursore_campi::intero(valore, false)));
           return testo.str();
         }

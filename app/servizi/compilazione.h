@@ -1,0 +1,43 @@
+#pragma once
+// A compile of an author's two scripts in memory, deciding as `compile`
+// decides: the data files' bytes it would write, what it tells and how it
+// ends. For whoever gives and takes bytes instead of files (a page in a
+// browser); nothing here touches the disk.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reader/codifica_copione.h"
+#include "reader/memorizza_dati.h"
+
+namespace compattatore {
+
+struct richiesta_compilazione {
+  copione linea, treno;  // each named as its file is, with the file's bytes
+  // Without them, taken from the script names, else the built-in names.
+  std::optional<std::string> nome_linea, numero_treno;
+  codifica_copione codifica = codifica_copione::indovina;
+  bool senza_tracciato = false;
+  bool severo = false;  // a warning writes nothing and ends with a refusal too
+};
+
+struct file_compilato {
+  std::string nome;  // "NAME_linea.dat", without a folder
+  std::string byte;
+};
+
+struct esito_compilazione {
+  int uscita = 0;  // an exit status of app/servizi/uscita.h
+  // In the order `compile` writes them; none when it would write none.
+  std::vector<file_compilato> file;
+  // Everything `compile` tells on its error stream, in UTF-8.
+  std::string diagnostiche;
+  // What it tells first on its output: the names it took from the script
+  // names, if any.
+  std::string nota_nomi;
+};
+
+esito_compilazione compila_in_memoria(const richiesta_compilazione& r);
+
+}  // namespace compattatore
