@@ -7,6 +7,7 @@
 #include "app/comandi/decompilazione.h"
 #include "app/comandi/scarico.h"
 #include "app/servizi/compattazione.h"
+#include "app/servizi/compilazione.h"
 #include "app/servizi/diagnostica.h"
 #include "app/servizi/elenco_spiegazioni.h"
 #include "app/servizi/errore_uso.h"
@@ -142,42 +143,14 @@ copioni_autore copioni_comando::leggi() const {
 
 int compila(const copioni_comando& o, const std::filesystem::path& uscita_dati,
             bool senza_tracciato, bool severo, std::ostream& uscita, std::ostream& errori) {
-  const copioni_autore copioni = o.leggi();
-  // Scripts the wrong way round give no route either way: told alone.
-  if (copioni.scambio || !copioni.errori.empty()) {
-    if (copioni.scambio)
-      errori << al_terminale(diagnostica(*copioni.scambio, "error", copioni.vista) + "\n");
-    for (const segnalazione& a : copioni.errori)
-      errori << al_terminale(diagnostica(a, "error", copioni.vista) + "\n");
-    errori << "compattatore-cli: no data file written\n";
-    return uscita_rifiuto;
-  }
-  scenario s;
-  s.nome_linea = o.nome_linea;
-  s.numero_treno = o.numero_treno;
-  crea_cartella(uscita_dati);
-  const std::int32_t j = senza_tracciato ? 0 : 1;
-  const esito_compattazione esito = compatta(s, j, copioni.linea, copioni.treno);
-  const esito_verifica trovato = esito_lettura_autore(copioni, esito);
-  const bool rifiutato_severo = severo && (!trovato.pulito(true) || esito.fatale);
+  const decisione_compilazione d =
+      decidi_compilazione(o.leggi(), o.nome_linea, o.numero_treno, senza_tracciato, severo);
+  if (d.letti) crea_cartella(uscita_dati);
   std::vector<std::filesystem::path> scritti;
-  if (esito.dati_pronti && !rifiutato_severo) scritti = scrivi_file_dati(s, uscita_dati);
-  // The reader places each status in the script it read, by the path given.
-  // Slips change nothing of what is written: an error among them ends the
-  // command with status 1, as a refused row does; a warning only tells.
-  errori << al_terminale(testo_diagnostiche(trovato, o.treno));
-  if (esito.fatale) {
-    errori << "compattatore-cli: error: " << testo_errore_fatale(*esito.fatale) << '\n';
-    return uscita_rifiuto;
-  }
-  if (!esito.dati_pronti || rifiutato_severo) {
-    errori << "compattatore-cli: " << (rifiutato_severo ? "--strict: " : "")
-           << "no data file written\n";
-    return uscita_rifiuto;
-  }
-  const bool con_errori = trovato.numero_errori() > 0;
-  uscita << riassunto_compilazione(s, esito, con_errori, scritti);
-  return con_errori ? uscita_rifiuto : uscita_riuscita;
+  if (d.scrive) scritti = scrivi_file_dati(d.s, uscita_dati);
+  errori << al_terminale(d.diagnostiche);
+  if (d.scrive) uscita << riassunto_compilazione(d.s, d.compattato, d.con_errori, scritti);
+  return d.uscita;
 }
 
 int controlla(const copioni_comando& o, bool severo, std::ostream& errori) {

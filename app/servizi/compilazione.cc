@@ -52,6 +52,47 @@ std::vector<file_compilato> file_del_scenario(const scenario& s) {
 
 }  // namespace
 
+decisione_compilazione decidi_compilazione(const copioni_autore& copioni,
+                                           const std::string& nome_linea,
+                                           const std::string& numero_treno, bool senza_tracciato,
+                                           bool severo) {
+  decisione_compilazione d;
+  d.uscita = uscita_rifiuto;
+  // Scripts the wrong way round give no route either way: told alone.
+  if (copioni.scambio || !copioni.errori.empty()) {
+    if (copioni.scambio)
+      d.diagnostiche += diagnostica(*copioni.scambio, "error", copioni.vista) + "\n";
+    for (const segnalazione& a : copioni.errori)
+      d.diagnostiche += diagnostica(a, "error", copioni.vista) + "\n";
+    d.diagnostiche += "compattatore-cli: no data file written\n";
+    return d;
+  }
+  d.letti = true;
+  d.s.nome_linea = nome_linea;
+  d.s.numero_treno = numero_treno;
+  d.compattato = compatta(d.s, senza_tracciato ? 0 : 1, copioni.linea, copioni.treno);
+  const esito_verifica trovato = esito_lettura_autore(copioni, d.compattato);
+  const bool rifiutato_severo = severo && (!trovato.pulito(true) || d.compattato.fatale);
+  // The reader places each status in the script it read, by the name given.
+  // Slips change nothing of what is written: an error among them ends the
+  // command with status 1, as a refused row does; a warning only tells.
+  d.diagnostiche += testo_diagnostiche(trovato, copioni.treno.nome);
+  if (d.compattato.fatale) {
+    d.diagnostiche +=
+        "compattatore-cli: error: " + testo_errore_fatale(*d.compattato.fatale) + "\n";
+    return d;
+  }
+  if (!d.compattato.dati_pronti || rifiutato_severo) {
+    d.diagnostiche += std::string("compattatore-cli: ") + (rifiutato_severo ? "--strict: " : "") +
+                      "no data file written\n";
+    return d;
+  }
+  d.scrive = true;
+  d.con_errori = trovato.numero_errori() > 0;
+  d.uscita = d.con_errori ? uscita_rifiuto : uscita_riuscita;
+  return d;
+}
+
 esito_compilazione compila_in_memoria(const richiesta_compilazione& r) {
   const nomi_scelti nomi = scegli_nomi(r);
   esito_compilazione esito{uscita_rifiuto, {}, "", nomi.nota};
@@ -63,35 +104,11 @@ esito_compilazione compila_in_memoria(const richiesta_compilazione& r) {
     return esito;
   }
   const copioni_autore copioni = prepara_copioni(r.linea, r.treno, r.codifica);
-  // Scripts the wrong way round give no route either way: told alone.
-  if (copioni.scambio || !copioni.errori.empty()) {
-    if (copioni.scambio)
-      esito.diagnostiche += diagnostica(*copioni.scambio, "error", copioni.vista) + "\n";
-    for (const segnalazione& a : copioni.errori)
-      esito.diagnostiche += diagnostica(a, "error", copioni.vista) + "\n";
-    esito.diagnostiche += "compattatore-cli: no data file written\n";
-    return esito;
-  }
-  scenario s;
-  s.nome_linea = nomi.nome_linea;
-  s.numero_treno = nomi.numero_treno;
-  const esito_compattazione compattato =
-      compatta(s, r.senza_tracciato ? 0 : 1, copioni.linea, copioni.treno);
-  const esito_verifica trovato = esito_lettura_autore(copioni, compattato);
-  const bool rifiutato_severo = r.severo && (!trovato.pulito(true) || compattato.fatale);
-  esito.diagnostiche += testo_diagnostiche(trovato, r.treno.nome);
-  if (compattato.fatale) {
-    esito.diagnostiche +=
-        "compattatore-cli: error: " + testo_errore_fatale(*compattato.fatale) + "\n";
-    return esito;
-  }
-  if (!compattato.dati_pronti || rifiutato_severo) {
-    esito.diagnostiche += std::string("compattatore-cli: ") +
-                          (rifiutato_severo ? "--strict: " : "") + "no data file written\n";
-    return esito;
-  }
-  esito.file = file_del_scenario(s);
-  esito.uscita = trovato.numero_errori() > 0 ? uscita_rifiuto : uscita_riuscita;
+  const decisione_compilazione d = decidi_compilazione(
+      copioni, nomi.nome_linea, nomi.numero_treno, r.senza_tracciato, r.severo);
+  esito.diagnostiche += d.diagnostiche;
+  esito.uscita = d.uscita;
+  if (d.scrive) esito.file = file_del_scenario(d.s);
   return esito;
 }
 

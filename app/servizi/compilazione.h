@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/servizi/compattazione.h"
+#include "app/servizi/copioni_autore.h"
 #include "reader/codifica_copione.h"
 #include "reader/memorizza_dati.h"
+#include "store/scenario.h"
 
 namespace compattatore {
 
@@ -39,5 +42,24 @@ struct esito_compilazione {
 };
 
 esito_compilazione compila_in_memoria(const richiesta_compilazione& r);
+
+// What `compile` decides for an author's scripts, before anything is
+// written: whether it writes the data files and from which store, what it
+// tells on its error stream (in UTF-8) and how it ends. The command and the
+// compile in memory both take it from here.
+struct decisione_compilazione {
+  bool letti = false;  // false for scripts refused whole: nothing was read
+  bool scrive = false;
+  scenario s;
+  esito_compattazione compattato;
+  bool con_errori = false;
+  std::string diagnostiche;
+  int uscita = 0;
+};
+
+decisione_compilazione decidi_compilazione(const copioni_autore& copioni,
+                                           const std::string& nome_linea,
+                                           const std::string& numero_treno, bool senza_tracciato,
+                                           bool severo);
 
 }  // namespace compattatore
