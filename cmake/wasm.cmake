@@ -36,7 +36,7 @@ target_include_directories(compattatore_motore SYSTEM PUBLIC ${COMPATTATORE_SOLO
 
 # The module: compattatore_motore.js beside compattatore_motore.wasm, a
 # factory the page (or Node) calls for an instance.
-add_executable(compattatore_motore_web studio/motore.cc)
+add_executable(compattatore_motore_web app/motore/motore.cc)
 target_link_libraries(compattatore_motore_web PRIVATE compattatore_motore)
 set_target_properties(compattatore_motore_web PROPERTIES OUTPUT_NAME compattatore_motore)
 target_link_options(compattatore_motore_web PRIVATE

@@ -13,7 +13,7 @@ declare -A piano=(
   [decompile]=4 [report]=4
   [app/servizi]=5
   [app/programma]=6 [app/lsp]=6
-  [app/comandi]=7 [studio]=7
+  [app/comandi]=7 [app/motore]=7
 )
 
 # The folder a path of the sources belongs to, as a key of `piano`.
