@@ -17,7 +17,6 @@
 #include "app/servizi/testo_verifica.h"
 #include "app/servizi/uscita.h"
 #include "app/servizi/verifica.h"
-#include "compact/codice_gara.h"
 #include "compact/decodifica.h"
 #include "files/file_sicuro.h"
 #include "files/lettura_limitata.h"
