@@ -1,0 +1,50 @@
+// The scenario's drawing, as `report` draws it, in its own shadow tree so
+// that the report's style and the page's never meet. Each element drawn from
+// a script row names its script and row; a click on it tells the page, and
+// the row under an editor's cursor is marked on the drawing.
+
+export class Disegno {
+  constructor(contenitore, alClic) {
+    this.contenitore = contenitore;
+    this.radice = contenitore.attachShadow({ mode: 'open' });
+    this.stile = document.createElement('style');
+    this.corpo = document.createElement('div');
+    this.corpo.className = 'disegno';
+    this.radice.append(this.stile, this.corpo);
+    this.corpo.addEventListener('click', (e) => {
+      const el = e.target.closest?.('[data-riga]');
+      if (el) alClic(el.dataset.copione, Number(el.dataset.riga));
+    });
+  }
+
+  // The report's style, and how the studio marks the row under the cursor.
+  impostaStile(css) {
+    this.stile.textContent = css +
+      '\n[data-riga]{cursor:pointer}\n.scelto, .scelto *{stroke:#e8590c !important;fill-opacity:1}' +
+      '\n.disegno{padding:4px}';
+  }
+
+  mostra(html) {
+    const x = this.contenitore.scrollLeft, y = this.contenitore.scrollTop;
+    this.corpo.innerHTML = html;
+    this.contenitore.scrollLeft = x;
+    this.contenitore.scrollTop = y;
+    if (this.scelta) this.evidenzia(...this.scelta, false);
+  }
+
+  // Marks the element drawn by row `riga` of script `copione`, or by the
+  // nearest row above it that draws something, and scrolls it into view.
+  evidenzia(copione, riga, scorri = true) {
+    this.scelta = [copione, riga];
+    for (const el of this.radice.querySelectorAll('.scelto')) el.classList.remove('scelto');
+    let migliore = null, rigaMigliore = -1;
+    for (const el of this.radice.querySelectorAll(`[data-copione="${copione}"]`)) {
+      const r = Number(el.dataset.riga);
+      if (r <= riga && r > rigaMigliore) { migliore = el; rigaMigliore = r; }
+    }
+    if (!migliore) return;
+    for (const el of this.radice.querySelectorAll(`[data-copione="${copione}"][data-riga="${rigaMigliore}"]`))
+      el.classList.add('scelto');
+    if (scorri) migliore.scrollIntoView({ block: 'nearest', inline: 'center' });
+  }
+}
