@@ -206,6 +206,19 @@ TEST_F(ServizioStudio, RequestsWithoutThePagesHeaderOrForAnotherHostAreForbidden
   ASSERT_TRUE(salva_senza);
   EXPECT_EQ(salva_senza->status, 403);
 
+  // The preflight a page of another site must pass to send the header is
+  // never granted.
+  const httplib::Result preflight =
+      cliente().Options("/api/copione/linea", {{"Origin", "http://evil.example"},
+                                               {"Access-Control-Request-Method", "PUT"},
+                                               {"Access-Control-Request-Headers",
+                                                "x-compattatore-studio,x-nome,x-nuovo"}});
+  ASSERT_TRUE(preflight);
+  EXPECT_GE(preflight->status, 400);
+  for (const char* cors : {"Access-Control-Allow-Origin", "Access-Control-Allow-Headers",
+                           "Access-Control-Allow-Methods"})
+    EXPECT_FALSE(preflight->has_header(cors)) << cors;
+
   // A name of another site that leads to 127.0.0.1 (DNS rebinding) carries
   // that name as its Host.
   for (const std::string& host : {"evil.example:" + std::to_string(server_->porta()),
