@@ -22,14 +22,8 @@ if(WIN32)
   target_link_options(compattatore PRIVATE -static)
   target_link_options(compattatore-cli PRIVATE -static)
 else()
-  # The authoring tool is one file that runs on any Linux, as the Windows
-  # programs do on Windows. Linked whole, it also maps only the runtime code
-  # it uses, which keeps its resident memory on the longest line within the
-  # output it writes plus a few megabytes. (Not with the sanitizers, whose
-  # runtime must stand in for the allocator.)
-  if(NOT COMPATTATORE_SANITIZE)
-    target_link_options(compattatore-cli PRIVATE -static)
-  endif()
+  # The authoring tool links the system's libraries on Linux: the studio's
+  # HTTP library comes only as a shared one (CMakeLists.txt).
   find_package(X11)
   if(X11_FOUND AND X11_Xft_FOUND)
     target_sources(compattatore_finestre PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/files/piattaforma_x11.cc)

@@ -27,7 +27,7 @@ _compattatore_cli_valore() {
     scelte=${scelte%\}}
     COMPREPLY=($(compgen -W "${scelte//,/ }" -- "$parola"))
     ;;
-  FOLDER)
+  FOLDER | DIR)
     compopt -o filenames 2>/dev/null
     local IFS=$'\n'
     COMPREPLY=($(compgen -d -- "$parola"))

@@ -25,7 +25,7 @@ function __compattatore_cli_valore --argument-names tipo parola
     switch $tipo
         case '*:{*}' # a choice among words: TEXT:{json,csv}
             string split , -- (string replace -r '^[^{]*\{(.*)\}$' '$1' -- $tipo)
-        case FOLDER
+        case FOLDER DIR
             __fish_complete_directories $parola
         case '*_SCRIPT'
             __compattatore_cli_file $parola .txt

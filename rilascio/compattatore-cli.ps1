@@ -29,6 +29,7 @@ function CompattatoreCliValore([string]$Tipo, [string]$Parola) {
             break
         }
         'FOLDER' { CompattatoreCliFile $Parola @(); break }
+        'DIR' { CompattatoreCliFile $Parola @(); break }
         '*_SCRIPT' { CompattatoreCliFile $Parola @('*.txt'); break }
         '*.html' { CompattatoreCliFile $Parola @('*.html'); break }
         'FILE' { CompattatoreCliFile $Parola @('*.dat', '*.sim'); break }

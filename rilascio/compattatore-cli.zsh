@@ -19,7 +19,7 @@ _compattatore_cli_valore() {
     parole=(${(s:,:)scelte})
     compadd -a parole
     ;;
-  (FOLDER) _files -/ ;;
+  (FOLDER | DIR) _files -/ ;;
   (*_SCRIPT) _files -g '*.txt' ;;
   (*.html) _files -g '*.html' ;;
   (FILE) _files -g '*.(dat|sim)' ;;

@@ -47,7 +47,7 @@ TEST(Manuale, EachCommandHasASubsectionNamingEveryOptionOfItsHelp) {
   const std::string pagina = aggiunte_manuale();
   ASSERT_FALSE(pagina.empty());
   for (const char* comando :
-       {"compile", "check", "report", "decompile", "dump", "scripts", "explain", "lsp"}) {
+       {"compile", "check", "report", "decompile", "dump", "scripts", "explain", "studio", "lsp"}) {
     const std::string sue = sottosezioni(pagina, comando);
     ASSERT_FALSE(sue.empty()) << comando << " has no subsection";
     const std::string aiuto = esegui_comando(esegui_riga_comando, {comando, "--help"}).uscita;

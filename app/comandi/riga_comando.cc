@@ -7,6 +7,7 @@
 
 #include "app/comandi/comandi.h"
 #include "app/comandi/parole_spiegabili.h"
+#include "app/comandi/servizio_studio.h"
 #include "app/comandi/tavola_completamento.h"
 #include "app/comandi/uscite_verificate.h"
 #include "app/lsp/server.h"
@@ -70,6 +71,7 @@ const char* const piede =
     "  scripts    --out FOLDER [--example small] [--line-name NAME] [--train-number NUMBER]\n"
     "             [--force]\n"
     "  explain    [WORD]\n"
+    "  studio     [FOLDER] [--no-browser] [--page DIR]\n"
     "  lsp        (a language server on standard input and output)\n"
     "Run 'compattatore-cli COMMAND --help' for one command and its exit statuses:\n"
     "0 done, 1 a row was refused, a data file does not decode or its decompiled scripts\n"
@@ -136,6 +138,7 @@ class riga_comando {
     definisci_scripts();
     definisci_decompile();
     definisci_explain();
+    definisci_studio();
     lsp_ = app_.add_subcommand("lsp", "Serve diagnostics, hover and completion to an editor")
                ->footer(
                    "\nA language server on standard input and output (LSP, JSON-RPC with\n"
@@ -300,6 +303,30 @@ class riga_comando {
         "2 usage error.");
   }
 
+  void definisci_studio() {
+    studio_ = app_.add_subcommand("studio",
+                                  "Serve the studio, the page that edits a folder's scripts in "
+                                  "the browser");
+    studio_->add_option("FOLDER", studio_opzioni_.cartella,
+                        "the folder of the scripts; by default the current one")
+        ->capture_default_str();
+    studio_->add_flag("--no-browser", studio_opzioni_.senza_browser,
+                      "print the address and do not open a browser on it");
+    studio_->add_option("--page", studio_opzioni_.pagina,
+                        "the folder of the page's index.html; by default $COMPATTATORE_STUDIO, "
+                        "then studio/ beside the program, then ../share/compattatore/studio "
+                        "from it")
+        ->type_name("DIR");
+    studio_->footer(
+        "\nServes the page on 127.0.0.1 alone, on a port the system chooses, prints its address\n"
+        "(studio: http://127.0.0.1:PORT/) and opens the default browser there. The page reads\n"
+        "and saves the line script NAME_linea.txt and the train script NAME_NUMBER-.txt of\n"
+        "FOLDER: a save is refused when the script changed on disk since the page opened it,\n"
+        "and a new script never replaces a file. Ctrl-C ends it.\n"
+        "Exit status: 0 ended by Ctrl-C or a termination request, 2 usage error, a folder or a\n"
+        "page not found, or no port to listen on (or a build without the studio).");
+  }
+
   // The command line parsed; an exit status when it ends the run already.
   std::optional<int> analizza(const std::vector<std::string>& argomenti, std::ostream& uscita,
                               std::ostream& errori) {
@@ -352,15 +379,18 @@ class riga_comando {
     if (dump_->parsed()) return scarica_file(file_, forma_, uscita);
     if (lsp_->parsed()) return lsp::servi_standard();
     if (scripts_->parsed()) return scrivi_copioni(cartella_, esempio_, nomi_, sovrascrivi_, uscita);
+    if (studio_->parsed()) return servi_studio(studio_opzioni_, uscita, errori);
     if (parola_data_->count() == 0) return elenca_parole(uscita);
     return spiega_parola(parola_, uscita, errori);
   }
 
   CLI::App app_;
-  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_, *lsp_;
+  CLI::App *compile_, *check_, *report_, *dump_, *scripts_, *decompile_, *explain_, *lsp_,
+      *studio_;
   CLI::Option* parola_data_;
   copioni_comando copioni_;
   nomi_dati nomi_;
+  opzioni_studio studio_opzioni_;
   std::string cartella_, pagina_, file_, forma_ = "json", parola_, dati_, esempio_;
   bool senza_tracciato_ = false, severo_ = false, sovrascrivi_ = false;
 };
