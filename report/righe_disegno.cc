@@ -1,5 +1,7 @@
 #include "report/righe_disegno.h"
 
+#include <algorithm>
+
 #include "reader/lessico.h"
 #include "reader/lingua.h"
 #include "reader/righe_lette.h"
@@ -13,6 +15,11 @@ namespace {
 bool dopo_la_posizione(std::string_view parola) {
   return parola == "segnale" || parola == "rallentamento" || parola == "indicatori_vmax" ||
          parola == "cartello indicatore";
+}
+
+// Kinds whose row puts one object in one cell.
+bool un_oggetto(std::string_view parola) {
+  return dopo_la_posizione(parola) || parola == "abbattimento";
 }
 
 }  // namespace
@@ -32,8 +39,17 @@ void righe_disegno::leggi(std::string_view testo, bool treno) {
     if (!posizione) continue;
     // A field the reader tries more kinds on is filed under each of them:
     // the drawing asks by the kind it drew.
-    for (const tipo_riga* tipo : r.tipi)
-      per_parola_[tipo->parola].push_back({*posizione, {treno, r.parola.riga}});
+    for (const tipo_riga* tipo : r.tipi) {
+      std::vector<riga_posta>& righe = per_parola_[tipo->parola];
+      std::int64_t cella =
+          dopo_la_posizione(tipo->parola) ? cella_oggetto(*posizione) : cella_posizione(*posizione);
+      // A row of a kind in increasing positions closes the stretch the
+      // previous one opened: one that does not come after it starts in the
+      // next cell, as the reader starts it.
+      if (tipo->ordine == ordine_righe::posizioni_crescenti && !righe.empty())
+        cella = std::max(cella, righe.back().cella + 1);
+      righe.push_back({*posizione, cella, {treno, r.parola.riga}});
+    }
   }
 }
 
@@ -43,24 +59,30 @@ std::optional<riga_di_copione> righe_disegno::ultima(std::string_view parola,
   if (righe == per_parola_.end()) return std::nullopt;
   std::optional<riga_di_copione> scelta;
   for (const riga_posta& r : righe->second)
-    if (trovata(r.posizione)) scelta = r.dove;
+    if (trovata(r)) scelta = r.dove;
   return scelta;
 }
 
 std::optional<riga_di_copione> righe_disegno::in_cella(std::string_view parola,
                                                        std::int64_t cella) const {
-  const bool dopo = dopo_la_posizione(parola);
-  return ultima(parola, [&](std::int64_t p) {
-    return (dopo ? cella_oggetto(p) : cella_posizione(p)) == cella;
-  });
+  // A cell holds one object: the reader refuses a later row for a cell one
+  // already holds, so the first row is the one drawn there.
+  if (un_oggetto(parola)) {
+    const auto righe = per_parola_.find(parola);
+    if (righe == per_parola_.end()) return std::nullopt;
+    for (const riga_posta& r : righe->second)
+      if (r.cella == cella) return r.dove;
+    return std::nullopt;
+  }
+  return ultima(parola, [&](const riga_posta& r) { return r.cella == cella; });
 }
 
 std::optional<riga_di_copione> righe_disegno::stazione(std::int64_t posizione) const {
-  return ultima("stazione", [&](std::int64_t p) { return p == posizione; });
+  return ultima("stazione", [&](const riga_posta& r) { return r.posizione == posizione; });
 }
 
 std::optional<riga_di_copione> righe_disegno::curva(std::int64_t metro) const {
-  return ultima("curva", [&](std::int64_t p) { return p == metro; });
+  return ultima("curva", [&](const riga_posta& r) { return r.posizione == metro; });
 }
 
 std::string attributi_riga(const std::optional<riga_di_copione>& r) {

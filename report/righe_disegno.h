@@ -5,8 +5,11 @@
 // The store keeps no rows, so they are found again in the scripts as the
 // reader walks them (reader/righe_lette.h), by the row's kind and the cell
 // its position gives, by the rules the reader places them with
-// (store/collocazione.h). Where two rows give the same cell the later one
-// is taken: its value is the one the store holds.
+// (store/collocazione.h); a stretch row that does not come after the
+// previous one of its kind begins in the cell after it, as the reader
+// begins it. Where two rows give one cell, the first is taken for an object
+// (the reader refuses a second object for a cell) and the later for a
+// stretch or a mountain (its value is the one the store holds).
 
 #include <cstdint>
 #include <map>
@@ -38,7 +41,8 @@ class righe_disegno {
 
  private:
   struct riga_posta {
-    std::int64_t posizione;
+    std::int64_t posizione;  // as written
+    std::int64_t cella;      // where its object or stretch begins
     riga_di_copione dove;
   };
   void leggi(std::string_view testo, bool treno);
