@@ -198,8 +198,7 @@ class disegno {
  private:
   // The row an element is drawn from, as its attributes; none without the scripts.
   std::string di_cella(const char* parola, std::size_t cella) const {
-    return righe_ ? attributi_riga(righe_->in_cella(parola, static_cast<std::int64_t>(cella)))
-                  : "";
+    return righe_ ? attributi_riga(righe_->in_cella(parola, static_cast<std::int64_t>(cella))) : "";
   }
   std::string di_stazione(const voce& v) const {
     return righe_ ? attributi_riga(righe_->stazione(v.valore_c)) : "";
@@ -264,8 +263,7 @@ class disegno {
       suggerimento += st.ferma() ? "; stops " + std::to_string(v.byte2) + " s" : "; passes";
       if (!tempi.empty()) suggerimento += ", " + tempi;
       t += "<g class=\"station" + std::string(st.ferma() ? " stop" : " pass") + "\"" +
-           di_stazione(v) + "><title>" +
-           suggerimento + "</title>";
+           di_stazione(v) + "><title>" + suggerimento + "</title>";
       t += "<rect class=\"area\" x=\"" + n1(x(v.valore_a)) + "\" y=\"" + n1(base - 5) +
            "\" width=\"" + n1(std::max(1.0, x(v.valore_b) - x(v.valore_a))) + "\" height=\"5\"/>";
       t += "<line x1=\"" + n1(xp) + "\" y1=\"" + n1(base) + "\" x2=\"" + n1(xp) + "\" y2=\"" +
@@ -298,9 +296,10 @@ class disegno {
         const std::string codici = std::to_string(c.valore1) + " " + std::to_string(c.valore2) +
                                    " " + std::to_string(c.valore3) + " " +
                                    std::to_string(c.valore4);
-        t += "<g class=\"signal\"" + di_cella("segnale", i) + "><title>signal in cell " + std::to_string(i) + " (about " +
-             km(metro_oggetto(i)) + " km): codes " + codici + "; left side " +
-             std::to_string(lati / 3) + ", right side " + std::to_string(lati % 3) +
+        t += "<g class=\"signal\"" + di_cella("segnale", i) + "><title>signal in cell " +
+             std::to_string(i) + " (about " + km(metro_oggetto(i)) + " km): codes " + codici +
+             "; left side " + std::to_string(lati / 3) + ", right side " +
+             std::to_string(lati % 3) +
              (c.tempo_segnale ? ", time " + std::to_string(c.tempo_segnale) : "") + "</title>";
         t += "<path d=\"M" + n1(xp) + " " + n1(base) + "V" + n1(base - 14) + "\"/>";
         t += "<path class=\"head\" d=\"M" + n1(xp - 4) + " " + n1(base - 14) + "h8l-4 -7z\"/>";
@@ -313,9 +312,9 @@ class disegno {
         const auto riga = static_cast<std::size_t>(c.valore1);
         const std::string testo =
             riga < s_.voci.size() ? testo_pagina(s_.voci[riga].testo) : std::string();
-        t += "<g class=\"sign\"" + di_cella("cartello indicatore", i) + "><title>sign \"" + testo + "\" at about " + km(metro_oggetto(i)) +
-             " km</title><rect x=\"" + n1(xp - 3) + "\" y=\"" + n1(base - 8) +
-             "\" width=\"6\" height=\"6\"/></g>\n";
+        t += "<g class=\"sign\"" + di_cella("cartello indicatore", i) + "><title>sign \"" + testo +
+             "\" at about " + km(metro_oggetto(i)) + " km</title><rect x=\"" + n1(xp - 3) +
+             "\" y=\"" + n1(base - 8) + "\" width=\"6\" height=\"6\"/></g>\n";
       }
     }
     return t;
@@ -414,8 +413,9 @@ class disegno {
     for (const stazione_pagina& st : stazioni_) {
       const std::int32_t m = st.v->valore_c;
       if (m < 0 || m > ultimo) continue;
-      t += "<circle class=\"plan-station\"" + di_stazione(*st.v) + " cx=\"" + n1(v.px(m)) + "\" cy=\"" + n1(v.py(m)) +
-           "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) + "</title></circle>";
+      t += "<circle class=\"plan-station\"" + di_stazione(*st.v) + " cx=\"" + n1(v.px(m)) +
+           "\" cy=\"" + n1(v.py(m)) + "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) +
+           "</title></circle>";
     }
     return t + "\n";
   }
@@ -440,11 +440,11 @@ class disegno {
       std::size_t j = i;
       while (j < s_.percorso.size() && s_.percorso[j].tipo_montagna == tipo) ++j;
       if (tipo != 0)
-        t += "<rect class=\"mountain\"" + di_cella("montagna", i) + " x=\"" + n1(x(metro_cella(i))) + "\" y=\"" + n1(y) +
-             "\" width=\"" + n1(static_cast<double>(j - i) * metri_per_cella * scala()) +
-             "\" height=\"" + n1(altezza_profilo) + "\"><title>mountain stretch, type " +
-             std::to_string(tipo) + ", " + km(metro_cella(i)) + " to " + km(metro_cella(j)) +
-             " km</title></rect>\n";
+        t += "<rect class=\"mountain\"" + di_cella("montagna", i) + " x=\"" +
+             n1(x(metro_cella(i))) + "\" y=\"" + n1(y) + "\" width=\"" +
+             n1(static_cast<double>(j - i) * metri_per_cella * scala()) + "\" height=\"" +
+             n1(altezza_profilo) + "\"><title>mountain stretch, type " + std::to_string(tipo) +
+             ", " + km(metro_cella(i)) + " to " + km(metro_cella(j)) + " km</title></rect>\n";
       i = j;
     }
 
@@ -466,10 +466,9 @@ class disegno {
     t += "<g class=\"gradients\">";
     for (const tratto_celle& r : tratti_celle(s_.percorso, celle_attributi_, &cella::pendenza))
       t += "<path" + di_cella("pendenza", r.da) + " d=\"M" + n1(x(metro_cella(r.da))) + " " +
-           n1(py(altezze[r.da])) + "L" +
-           n1(x(metro_cella(r.a))) + " " + n1(py(altezze[r.a])) + "\"><title>gradient " +
-           std::to_string(static_cast<int>(r.valore) - 100) + " \u2030 from " + metri_di(r.da) +
-           " to " + metri_di(r.a) + " m</title></path>";
+           n1(py(altezze[r.da])) + "L" + n1(x(metro_cella(r.a))) + " " + n1(py(altezze[r.a])) +
+           "\"><title>gradient " + std::to_string(static_cast<int>(r.valore) - 100) +
+           " \u2030 from " + metri_di(r.da) + " to " + metri_di(r.a) + " m</title></path>";
     t += "</g>\n";
     t += "<text class=\"scale\" x=\"" + n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) +
          "\" text-anchor=\"end\">" + n1(hmax) + "</text><text class=\"scale\" x=\"" +
@@ -526,9 +525,9 @@ class disegno {
          tratti_celle(s_.percorso, celle_attributi_, &cella::velocita_limite)) {
       const double v = r.valore * 5.0;
       t += "<path" + di_cella("velocita", r.da) + " d=\"M" + n1(x(metro_cella(r.da))) + " " +
-           n1(sv.py(v)) + "H" +
-           n1(x(metro_cella(r.a))) + "\"><title>speed limit " + std::to_string(r.valore * 5) +
-           " km/h from " + metri_di(r.da) + " to " + metri_di(r.a) + " m</title></path>";
+           n1(sv.py(v)) + "H" + n1(x(metro_cella(r.a))) + "\"><title>speed limit " +
+           std::to_string(r.valore * 5) + " km/h from " + metri_di(r.da) + " to " + metri_di(r.a) +
+           " m</title></path>";
     }
     return t + "</g>\n";
   }
@@ -545,20 +544,20 @@ class disegno {
       if (c.tipo_cella == tipo_oggetto::fine_rallentamento && inizio != nessuno) {
         const cella& ci = s_.percorso[inizio];
         const double a = x(metro_oggetto(inizio)), b = x(metro_oggetto(i));
-        t += "<g class=\"slowdown\"" + di_cella("rallentamento", inizio) + "><title>slowdown at " + std::to_string(ci.valore1) +
-             " km/h from about " + km(metro_oggetto(inizio)) + " to " + km(metro_oggetto(i)) +
-             " km</title><rect x=\"" + n1(a) + "\" y=\"" + n1(sv.py(ci.valore1)) + "\" width=\"" +
-             n1(std::max(2.0, b - a)) + "\" height=\"" + n1(sv.basso - sv.py(ci.valore1)) +
-             "\"/><text x=\"" + n1(a) + "\" y=\"" + n1(sv.py(ci.valore1) - 3) + "\">" +
-             std::to_string(ci.valore1) + "</text></g>\n";
+        t += "<g class=\"slowdown\"" + di_cella("rallentamento", inizio) + "><title>slowdown at " +
+             std::to_string(ci.valore1) + " km/h from about " + km(metro_oggetto(inizio)) + " to " +
+             km(metro_oggetto(i)) + " km</title><rect x=\"" + n1(a) + "\" y=\"" +
+             n1(sv.py(ci.valore1)) + "\" width=\"" + n1(std::max(2.0, b - a)) + "\" height=\"" +
+             n1(sv.basso - sv.py(ci.valore1)) + "\"/><text x=\"" + n1(a) + "\" y=\"" +
+             n1(sv.py(ci.valore1) - 3) + "\">" + std::to_string(ci.valore1) + "</text></g>\n";
         inizio = nessuno;
       }
       if (c.tipo_cella == tipo_oggetto::avviso_rallentamento) {
         const double xp = x(metro_oggetto(i));
         // The warning board stands a fixed distance before its slowdown's start.
         t += "<g class=\"warning\"" + di_cella("rallentamento", i + celle_avviso) +
-             "><title>slowdown warning board at about " + km(metro_oggetto(i)) +
-             " km, " + std::to_string(c.valore1) + " km/h</title><path d=\"M" + n1(xp - 4) + " " +
+             "><title>slowdown warning board at about " + km(metro_oggetto(i)) + " km, " +
+             std::to_string(c.valore1) + " km/h</title><path d=\"M" + n1(xp - 4) + " " +
              n1(y + 14) + "h8l-4 -8z\"/></g>\n";
       }
     }
@@ -580,7 +579,8 @@ class disegno {
                  c.tipo_cella == tipo_oggetto::abbattimento_senza_valore) {
         const double m = metro_cella(i);
         const bool valore = c.tipo_cella == tipo_oggetto::abbattimento;
-        t += "<g class=\"abatement\"" + di_cella("abbattimento", i) + "><title>abatement at " + km(m) + " km" +
+        t += "<g class=\"abatement\"" + di_cella("abbattimento", i) + "><title>abatement at " +
+             km(m) + " km" +
              (valore ? ", " + std::to_string(c.valore1) + " km/h" : std::string(", no value")) +
              "</title><path d=\"M" + n1(x(m)) + " " + n1(y + 12) + "v10\"/>";
         if (valore)
@@ -740,8 +740,7 @@ std::string corpo_rapporto(const scenario& s, std::int32_t stazioni,
 std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
                             const std::string& diagnostiche, bool con_errori) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-         titolo_pagina(s) + "</title>\n<style>" + stile_rapporto() +
-         "</style>\n</head>\n<body>\n" +
+         titolo_pagina(s) + "</title>\n<style>" + stile_rapporto() + "</style>\n</head>\n<body>\n" +
          corpo_rapporto(s, stazioni, diagnostiche, con_errori) + "</body>\n</html>\n";
 }
 

@@ -111,7 +111,8 @@ std::string note_decompilazione(const esito_decompilazione& e) {
 
 std::string verdetto_decompilazione(const esito_decompilazione& e) {
   if (e.identico()) return "round trip: the scripts compile to the same bytes as the data files\n";
-  return testo_differenze(e) + "compattatore-cli: the scripts do not compile to the same data files\n";
+  return testo_differenze(e) +
+         "compattatore-cli: the scripts do not compile to the same data files\n";
 }
 
 }  // namespace compattatore
