@@ -9,6 +9,7 @@
 
 #include "report/curve_piano.h"
 #include "report/legenda.h"
+#include "report/righe_disegno.h"
 #include "report/tavola_indicatori.h"
 #include "report/tratti_celle.h"
 #include "store/collocazione.h"
@@ -111,7 +112,8 @@ struct stazione_pagina {
 
 class disegno {
  public:
-  disegno(const scenario& s, std::int32_t stazioni) : s_(s) {
+  disegno(const scenario& s, std::int32_t stazioni, const righe_disegno* righe)
+      : s_(s), righe_(righe) {
     estensione_ = metro_cella(s.percorso.size());
     larghezza_ = std::max(larghezza_minima, estensione_ / 1000.0 * pixel_per_km);
     // The stretch values (speed, adhesion, gradient) end three cells before
@@ -176,7 +178,7 @@ class disegno {
         arrivo = orario(v.valore_d);
         partenza = st.ferma() ? orario(static_cast<std::int64_t>(v.valore_d) + v.byte2) : arrivo;
       }
-      t += std::string("<tr") + (st.ferma() ? "" : " class=\"pass\"") + "><td>" +
+      t += std::string("<tr") + (st.ferma() ? "" : " class=\"pass\"") + di_stazione(v) + "><td>" +
            std::to_string(st.riga) + "</td><td>" + testo_pagina(v.testo) + "</td><td>" +
            km(v.valore_c) + "</td><td>" + std::to_string(v.categoria) + "</td><td>" + arrivo +
            "</td><td>" + partenza + "</td><td>" +
@@ -194,6 +196,14 @@ class disegno {
   std::size_t numero_stazioni() const { return stazioni_.size(); }
 
  private:
+  // The row an element is drawn from, as its attributes; none without the scripts.
+  std::string di_cella(const char* parola, std::size_t cella) const {
+    return righe_ ? attributi_riga(righe_->in_cella(parola, static_cast<std::int64_t>(cella))) : "";
+  }
+  std::string di_stazione(const voce& v) const {
+    return righe_ ? attributi_riga(righe_->stazione(v.valore_c)) : "";
+  }
+
   std::string titolo(double y, const char* testo, const char* unita = "") const {
     return "<text class=\"panel-title\" x=\"8\" y=\"" + n1(y + 12) + "\">" + testo + "</text>" +
            (*unita ? "<text class=\"unit\" x=\"8\" y=\"" + n1(y + 26) + "\">" + unita + "</text>"
@@ -252,8 +262,8 @@ class disegno {
                            : orario(v.valore_d);
       suggerimento += st.ferma() ? "; stops " + std::to_string(v.byte2) + " s" : "; passes";
       if (!tempi.empty()) suggerimento += ", " + tempi;
-      t += "<g class=\"station" + std::string(st.ferma() ? " stop" : " pass") + "\"><title>" +
-           suggerimento + "</title>";
+      t += "<g class=\"station" + std::string(st.ferma() ? " stop" : " pass") + "\"" +
+           di_stazione(v) + "><title>" + suggerimento + "</title>";
       t += "<rect class=\"area\" x=\"" + n1(x(v.valore_a)) + "\" y=\"" + n1(base - 5) +
            "\" width=\"" + n1(std::max(1.0, x(v.valore_b) - x(v.valore_a))) + "\" height=\"5\"/>";
       t += "<line x1=\"" + n1(xp) + "\" y1=\"" + n1(base) + "\" x2=\"" + n1(xp) + "\" y2=\"" +
@@ -286,9 +296,10 @@ class disegno {
         const std::string codici = std::to_string(c.valore1) + " " + std::to_string(c.valore2) +
                                    " " + std::to_string(c.valore3) + " " +
                                    std::to_string(c.valore4);
-        t += "<g class=\"signal\"><title>signal in cell " + std::to_string(i) + " (about " +
-             km(metro_oggetto(i)) + " km): codes " + codici + "; left side " +
-             std::to_string(lati / 3) + ", right side " + std::to_string(lati % 3) +
+        t += "<g class=\"signal\"" + di_cella("segnale", i) + "><title>signal in cell " +
+             std::to_string(i) + " (about " + km(metro_oggetto(i)) + " km): codes " + codici +
+             "; left side " + std::to_string(lati / 3) + ", right side " +
+             std::to_string(lati % 3) +
              (c.tempo_segnale ? ", time " + std::to_string(c.tempo_segnale) : "") + "</title>";
         t += "<path d=\"M" + n1(xp) + " " + n1(base) + "V" + n1(base - 14) + "\"/>";
         t += "<path class=\"head\" d=\"M" + n1(xp - 4) + " " + n1(base - 14) + "h8l-4 -7z\"/>";
@@ -301,9 +312,9 @@ class disegno {
         const auto riga = static_cast<std::size_t>(c.valore1);
         const std::string testo =
             riga < s_.voci.size() ? testo_pagina(s_.voci[riga].testo) : std::string();
-        t += "<g class=\"sign\"><title>sign \"" + testo + "\" at about " + km(metro_oggetto(i)) +
-             " km</title><rect x=\"" + n1(xp - 3) + "\" y=\"" + n1(base - 8) +
-             "\" width=\"6\" height=\"6\"/></g>\n";
+        t += "<g class=\"sign\"" + di_cella("cartello indicatore", i) + "><title>sign \"" + testo +
+             "\" at about " + km(metro_oggetto(i)) + " km</title><rect x=\"" + n1(xp - 3) +
+             "\" y=\"" + n1(base - 8) + "\" width=\"6\" height=\"6\"/></g>\n";
       }
     }
     return t;
@@ -368,7 +379,8 @@ class disegno {
     std::string t = "<g class=\"curves\">";
     const auto salto = static_cast<std::int32_t>(passo);
     for (const curva_piano& c : curve_piano(s_.profilo, ultimo)) {
-      t += "<path d=\"M" + n1(v.px(c.da)) + " " + n1(v.py(c.da));
+      t += "<path" + (righe_ ? attributi_riga(righe_->curva(c.da)) : "") + " d=\"M" +
+           n1(v.px(c.da)) + " " + n1(v.py(c.da));
       for (std::int32_t m = c.da + salto; m < c.a; m += salto)
         t += "L" + n1(v.px(m)) + " " + n1(v.py(m));
       t += "L" + n1(v.px(c.a)) + " " + n1(v.py(c.a)) + "\"><title>curve " +
@@ -401,8 +413,9 @@ class disegno {
     for (const stazione_pagina& st : stazioni_) {
       const std::int32_t m = st.v->valore_c;
       if (m < 0 || m > ultimo) continue;
-      t += "<circle class=\"plan-station\" cx=\"" + n1(v.px(m)) + "\" cy=\"" + n1(v.py(m)) +
-           "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) + "</title></circle>";
+      t += "<circle class=\"plan-station\"" + di_stazione(*st.v) + " cx=\"" + n1(v.px(m)) +
+           "\" cy=\"" + n1(v.py(m)) + "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) +
+           "</title></circle>";
     }
     return t + "\n";
   }
@@ -427,11 +440,11 @@ class disegno {
       std::size_t j = i;
       while (j < s_.percorso.size() && s_.percorso[j].tipo_montagna == tipo) ++j;
       if (tipo != 0)
-        t += "<rect class=\"mountain\" x=\"" + n1(x(metro_cella(i))) + "\" y=\"" + n1(y) +
-             "\" width=\"" + n1(static_cast<double>(j - i) * metri_per_cella * scala()) +
-             "\" height=\"" + n1(altezza_profilo) + "\"><title>mountain stretch, type " +
-             std::to_string(tipo) + ", " + km(metro_cella(i)) + " to " + km(metro_cella(j)) +
-             " km</title></rect>\n";
+        t += "<rect class=\"mountain\"" + di_cella("montagna", i) + " x=\"" +
+             n1(x(metro_cella(i))) + "\" y=\"" + n1(y) + "\" width=\"" +
+             n1(static_cast<double>(j - i) * metri_per_cella * scala()) + "\" height=\"" +
+             n1(altezza_profilo) + "\"><title>mountain stretch, type " + std::to_string(tipo) +
+             ", " + km(metro_cella(i)) + " to " + km(metro_cella(j)) + " km</title></rect>\n";
       i = j;
     }
 
@@ -452,10 +465,10 @@ class disegno {
     // straight line, so its two ends draw it.
     t += "<g class=\"gradients\">";
     for (const tratto_celle& r : tratti_celle(s_.percorso, celle_attributi_, &cella::pendenza))
-      t += "<path d=\"M" + n1(x(metro_cella(r.da))) + " " + n1(py(altezze[r.da])) + "L" +
-           n1(x(metro_cella(r.a))) + " " + n1(py(altezze[r.a])) + "\"><title>gradient " +
-           std::to_string(static_cast<int>(r.valore) - 100) + " \u2030 from " + metri_di(r.da) +
-           " to " + metri_di(r.a) + " m</title></path>";
+      t += "<path" + di_cella("pendenza", r.da) + " d=\"M" + n1(x(metro_cella(r.da))) + " " +
+           n1(py(altezze[r.da])) + "L" + n1(x(metro_cella(r.a))) + " " + n1(py(altezze[r.a])) +
+           "\"><title>gradient " + std::to_string(static_cast<int>(r.valore) - 100) +
+           " \u2030 from " + metri_di(r.da) + " to " + metri_di(r.a) + " m</title></path>";
     t += "</g>\n";
     t += "<text class=\"scale\" x=\"" + n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) +
          "\" text-anchor=\"end\">" + n1(hmax) + "</text><text class=\"scale\" x=\"" +
@@ -511,9 +524,10 @@ class disegno {
     for (const tratto_celle& r :
          tratti_celle(s_.percorso, celle_attributi_, &cella::velocita_limite)) {
       const double v = r.valore * 5.0;
-      t += "<path d=\"M" + n1(x(metro_cella(r.da))) + " " + n1(sv.py(v)) + "H" +
-           n1(x(metro_cella(r.a))) + "\"><title>speed limit " + std::to_string(r.valore * 5) +
-           " km/h from " + metri_di(r.da) + " to " + metri_di(r.a) + " m</title></path>";
+      t += "<path" + di_cella("velocita", r.da) + " d=\"M" + n1(x(metro_cella(r.da))) + " " +
+           n1(sv.py(v)) + "H" + n1(x(metro_cella(r.a))) + "\"><title>speed limit " +
+           std::to_string(r.valore * 5) + " km/h from " + metri_di(r.da) + " to " + metri_di(r.a) +
+           " m</title></path>";
     }
     return t + "</g>\n";
   }
@@ -530,18 +544,20 @@ class disegno {
       if (c.tipo_cella == tipo_oggetto::fine_rallentamento && inizio != nessuno) {
         const cella& ci = s_.percorso[inizio];
         const double a = x(metro_oggetto(inizio)), b = x(metro_oggetto(i));
-        t += "<g class=\"slowdown\"><title>slowdown at " + std::to_string(ci.valore1) +
-             " km/h from about " + km(metro_oggetto(inizio)) + " to " + km(metro_oggetto(i)) +
-             " km</title><rect x=\"" + n1(a) + "\" y=\"" + n1(sv.py(ci.valore1)) + "\" width=\"" +
-             n1(std::max(2.0, b - a)) + "\" height=\"" + n1(sv.basso - sv.py(ci.valore1)) +
-             "\"/><text x=\"" + n1(a) + "\" y=\"" + n1(sv.py(ci.valore1) - 3) + "\">" +
-             std::to_string(ci.valore1) + "</text></g>\n";
+        t += "<g class=\"slowdown\"" + di_cella("rallentamento", inizio) + "><title>slowdown at " +
+             std::to_string(ci.valore1) + " km/h from about " + km(metro_oggetto(inizio)) + " to " +
+             km(metro_oggetto(i)) + " km</title><rect x=\"" + n1(a) + "\" y=\"" +
+             n1(sv.py(ci.valore1)) + "\" width=\"" + n1(std::max(2.0, b - a)) + "\" height=\"" +
+             n1(sv.basso - sv.py(ci.valore1)) + "\"/><text x=\"" + n1(a) + "\" y=\"" +
+             n1(sv.py(ci.valore1) - 3) + "\">" + std::to_string(ci.valore1) + "</text></g>\n";
         inizio = nessuno;
       }
       if (c.tipo_cella == tipo_oggetto::avviso_rallentamento) {
         const double xp = x(metro_oggetto(i));
-        t += "<g class=\"warning\"><title>slowdown warning board at about " + km(metro_oggetto(i)) +
-             " km, " + std::to_string(c.valore1) + " km/h</title><path d=\"M" + n1(xp - 4) + " " +
+        // The warning board stands a fixed distance before its slowdown's start.
+        t += "<g class=\"warning\"" + di_cella("rallentamento", i + celle_avviso) +
+             "><title>slowdown warning board at about " + km(metro_oggetto(i)) + " km, " +
+             std::to_string(c.valore1) + " km/h</title><path d=\"M" + n1(xp - 4) + " " +
              n1(y + 14) + "h8l-4 -8z\"/></g>\n";
       }
     }
@@ -555,14 +571,16 @@ class disegno {
       const cella& c = s_.percorso[i];
       if (c.tipo_cella == tipo_oggetto::indicatore_velocita) {
         const double xp = x(metro_oggetto(i));
-        t += "<g class=\"board\"><title>speed-indicator board at about " + km(metro_oggetto(i)) +
+        t += "<g class=\"board\"" + di_cella("indicatori_vmax", i) +
+             "><title>speed-indicator board at about " + km(metro_oggetto(i)) +
              " km: " + testo_tavola(c) + "</title><rect x=\"" + n1(xp - 3) + "\" y=\"" + n1(y + 2) +
              "\" width=\"6\" height=\"9\"/></g>\n";
       } else if (c.tipo_cella == tipo_oggetto::abbattimento ||
                  c.tipo_cella == tipo_oggetto::abbattimento_senza_valore) {
         const double m = metro_cella(i);
         const bool valore = c.tipo_cella == tipo_oggetto::abbattimento;
-        t += "<g class=\"abatement\"><title>abatement at " + km(m) + " km" +
+        t += "<g class=\"abatement\"" + di_cella("abbattimento", i) + "><title>abatement at " +
+             km(m) + " km" +
              (valore ? ", " + std::to_string(c.valore1) + " km/h" : std::string(", no value")) +
              "</title><path d=\"M" + n1(x(m)) + " " + n1(y + 12) + "v10\"/>";
         if (valore)
@@ -604,6 +622,7 @@ class disegno {
   }
 
   const scenario& s_;
+  const righe_disegno* righe_;
   double estensione_ = 0;
   double larghezza_ = 0;
   double passo_km_ = 1;
@@ -667,21 +686,28 @@ table.timetable { border-collapse: collapse; background: #fff; font-size: 13px; 
 .timetable tr.pass td { color: #6b7785; }
 )";
 
-}  // namespace
-
-std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
-                            const std::string& diagnostiche, bool con_errori) {
+// "Castoria Belvento &ndash; train 46183": the header's names, else the file names'.
+std::string titolo_pagina(const scenario& s) {
   const std::string nome =
       testo_pagina(s.voci[voce_linea].testo.empty() ? s.nome_linea : s.voci[voce_linea].testo);
   const std::string treno =
       testo_pagina(s.voci[voce_treno].testo.empty() ? s.numero_treno : s.voci[voce_treno].testo);
-  std::string t = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                  nome + " &ndash; train " + treno + "</title>\n<style>" + stile +
-                  "</style>\n</head>\n<body>\n<header>\n<h1>" + nome + " &ndash; train " + treno +
-                  "</h1>\n";
+  return nome + " &ndash; train " + treno;
+}
+
+}  // namespace
+
+std::string stile_rapporto() {
+  return stile;
+}
+
+std::string corpo_rapporto(const scenario& s, std::int32_t stazioni,
+                           const std::string& diagnostiche, bool con_errori,
+                           const righe_disegno* righe) {
+  std::string t = "<header>\n<h1>" + titolo_pagina(s) + "</h1>\n";
   std::optional<disegno> d;
   if (s.percorso_dimensionato()) {
-    d.emplace(s, stazioni);
+    d.emplace(s, stazioni, righe);
     const voce& totali = s.voci[voce_totali];
     const voce& intestazione = s.voci[voce_treno];
     t +=
@@ -704,11 +730,18 @@ std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
                        "refused rows"
                      : "Warnings") +
          "</h2>\n<pre>" + html(diagnostiche) + "</pre>\n</section>\n";
-  if (!d) return t + "</body>\n</html>\n";
+  if (!d) return t;
   t += "<div class=\"chart\">\n" + d->svg() + "</div>\n";
   t += legenda_pagina();
-  t += "<section>\n<h2>Timetable</h2>\n" + d->tabella_orario() + "</section>\n</body>\n</html>\n";
+  t += "<section>\n<h2>Timetable</h2>\n" + d->tabella_orario() + "</section>\n";
   return t;
+}
+
+std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
+                            const std::string& diagnostiche, bool con_errori) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         titolo_pagina(s) + "</title>\n<style>" + stile_rapporto() + "</style>\n</head>\n<body>\n" +
+         corpo_rapporto(s, stazioni, diagnostiche, con_errori) + "</body>\n</html>\n";
 }
 
 }  // namespace compattatore

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "report/righe_disegno.h"
 #include "store/scenario.h"
 
 namespace compattatore {
@@ -22,5 +23,16 @@ namespace compattatore {
 // warnings. The store's texts are Windows-1252; the page is UTF-8.
 std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
                             const std::string& diagnostiche, bool con_errori = true);
+
+// The page in its two parts, for a page of its own that shows the drawing
+// again at every edit of the scripts and takes the style once: the CSS, and
+// what the page holds between <body> and </body>. With `righe`, each element
+// drawn from a script row carries data-copione="linea" or "treno" and
+// data-riga (the row's 0-based line), so that a click on it can lead to the
+// row; the page of `report` has none.
+std::string stile_rapporto();
+std::string corpo_rapporto(const scenario& s, std::int32_t stazioni,
+                           const std::string& diagnostiche, bool con_errori = true,
+                           const righe_disegno* righe = nullptr);
 
 }  // namespace compattatore

@@ -23,6 +23,14 @@ const std::string treno_incorporato = righe_treno().testo();
 const std::string treno_stazione_fuori_passo =
     copione_treno_percorribile("stazione, 1825, 12, 300, 0,0,0, 1,1,0,4,1,1, 60, 7,5,0, BORGO\r\n");
 
+// A request of two scripts, the rest as by default.
+richiesta_compilazione richiesta_di(copione linea, copione treno) {
+  richiesta_compilazione r;
+  r.linea = std::move(linea);
+  r.treno = std::move(treno);
+  return r;
+}
+
 std::vector<std::string> nomi_di(const esito_compilazione& e) {
   std::vector<std::string> nomi;
   for (const file_compilato& f : e.file) nomi.push_back(f.nome);
@@ -30,8 +38,9 @@ std::vector<std::string> nomi_di(const esito_compilazione& e) {
 }
 
 TEST(Compilazione, DecidesFilesNamesAndStatusAsCompileDoes) {
-  richiesta_compilazione incorporato{{"w/Castoria_Belvento_linea.txt", linea_incorporata},
-                                     {"w/Castoria_Belvento_46183-.txt", treno_incorporato}};
+  richiesta_compilazione incorporato =
+      richiesta_di({"w/Castoria_Belvento_linea.txt", linea_incorporata},
+                   {"w/Castoria_Belvento_46183-.txt", treno_incorporato});
   richiesta_compilazione nomi_dati = incorporato;
   nomi_dati.linea.nome = "a.txt";
   nomi_dati.treno.nome = "b.txt";
@@ -41,11 +50,11 @@ TEST(Compilazione, DecidesFilesNamesAndStatusAsCompileDoes) {
   richiesta_compilazione senza_nomi = incorporato;
   senza_nomi.linea.nome = "l.txt";
   senza_nomi.treno.nome = "t.txt";
-  richiesta_compilazione scambiati{incorporato.treno, incorporato.linea};
-  richiesta_compilazione fuori_passo{{"Linea_linea.txt", copione_linea()},
-                                     {"Linea_7-.txt", treno_stazione_fuori_passo}};
-  richiesta_compilazione senza_velocita{{"Linea_linea.txt", copione_linea()},
-                                        {"Linea_7-.txt", copione_treno()}};
+  richiesta_compilazione scambiati = richiesta_di(incorporato.treno, incorporato.linea);
+  richiesta_compilazione fuori_passo = richiesta_di({"Linea_linea.txt", copione_linea()},
+                                                    {"Linea_7-.txt", treno_stazione_fuori_passo});
+  richiesta_compilazione senza_velocita =
+      richiesta_di({"Linea_linea.txt", copione_linea()}, {"Linea_7-.txt", copione_treno()});
   richiesta_compilazione severo = senza_velocita;
   severo.severo = true;
   richiesta_compilazione nome_errato = incorporato;
@@ -119,8 +128,8 @@ TEST(Compilazione, DecidesFilesNamesAndStatusAsCompileDoes) {
 TEST(Compilazione, TheBytesAreTheCompactionsOwn) {
   for (const bool senza_tracciato : {false, true}) {
     SCOPED_TRACE(senza_tracciato ? "without the track plan" : "with the track plan");
-    richiesta_compilazione r{{"Castoria_Belvento_linea.txt", linea_incorporata},
-                             {"Castoria_Belvento_46183-.txt", treno_incorporato}};
+    richiesta_compilazione r = richiesta_di({"Castoria_Belvento_linea.txt", linea_incorporata},
+                                            {"Castoria_Belvento_46183-.txt", treno_incorporato});
     r.senza_tracciato = senza_tracciato;
     const esito_compilazione e = compila_in_memoria(r);
 

@@ -178,14 +178,10 @@ int decompila_cartella(const std::string& dati, const std::string& nome, const s
   file.rifiuta_se_presenti(forza);
   const esito_decompilazione e = decompila_scenario(leggi_scenario(dati, linea, treno));
   file.scrivi(e.copioni.linea, e.copioni.treno, uscita);
-  for (const mancanza& m : e.copioni.mancanze) errori << "note: not recovered: " << m.frase << '\n';
-  if (!e.identico()) {
-    errori << al_terminale(testo_differenze(e))
-           << "compattatore-cli: the scripts do not compile to the same data files\n";
-    return uscita_rifiuto;
-  }
-  uscita << "round trip: the scripts compile to the same bytes as the data files\n";
-  return uscita_riuscita;
+  errori << note_decompilazione(e);
+  // The verdict of a failed round trip is an error; of a success, the output.
+  (e.identico() ? uscita : errori) << al_terminale(verdetto_decompilazione(e));
+  return e.identico() ? uscita_riuscita : uscita_rifiuto;
 }
 
 int disegna_dati(const std::string& dati, const std::string& nome, const std::string& numero,

@@ -13,6 +13,8 @@ namespace compattatore::lsp {
 inline constexpr std::size_t massimo_errori_mostrati = 100;
 inline constexpr std::size_t massimo_avvisi_mostrati = 200;
 inline constexpr std::size_t massimo_simboli = 5000;
+// Column names shown inline in one answer: a screenful many times over.
+inline constexpr std::size_t massimo_nomi_colonne = 5000;
 // The most bytes of one text told (a message, a name in the outline): a
 // field of a script may be a megabyte long.
 inline constexpr std::size_t massimo_testo = 1000;

@@ -6,6 +6,8 @@
 #include "app/lsp/azioni.h"
 #include "app/lsp/diagnostiche.h"
 #include "app/lsp/formattazione.h"
+#include "app/lsp/guasti.h"
+#include "app/lsp/nomi_colonne.h"
 #include "app/lsp/simboli.h"
 #include "app/lsp/sorvolo.h"
 #include "app/lsp/suggerimenti.h"
@@ -49,7 +51,8 @@ json capacita() {
             {"completionProvider", {{"triggerCharacters", {"["}}, {"resolveProvider", false}}},
             {"documentSymbolProvider", true},
             {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
-            {"documentFormattingProvider", true}}},
+            {"documentFormattingProvider", true},
+            {"inlayHintProvider", true}}},
           {"serverInfo", {{"name", "compattatore-cli"}, {"version", "1.0.0"}}}};
 }
 
@@ -132,22 +135,24 @@ std::vector<json> server_lsp::ricevi(std::string_view corpo) {
   const std::string metodo = m["method"].get<std::string>();
   const json parametri = m.contains("params") ? m["params"] : json::object();
 
-  std::vector<json> uscita;
-  if (!con_id) {
-    notifica(metodo, parametri, uscita);
-    return uscita;
-  }
+  if (!con_id)
+    return al_riparo(nullptr, metodo, [&] {
+      std::vector<json> uscita;
+      notifica(metodo, parametri, uscita);
+      return uscita;
+    });
   if (!inizializzato_ && metodo != "initialize")
     return {errore(id, non_inizializzato, "the server is not initialized yet")};
   if (spento_) return {errore(id, richiesta_non_valida, "the server is shut down")};
-  try {
-    uscita.push_back(risultato(id, risposta_richiesta(metodo, parametri)));
-  } catch (const richiesta_rifiutata& e) {
-    uscita.push_back(errore(id, e.codice, e.what()));
-  } catch (const json::exception& e) {
-    uscita.push_back(errore(id, parametri_non_validi, e.what()));
-  }
-  return uscita;
+  return al_riparo(&id, metodo, [&]() -> std::vector<json> {
+    try {
+      return {risultato(id, risposta_richiesta(metodo, parametri))};
+    } catch (const richiesta_rifiutata& e) {
+      return {errore(id, e.codice, e.what())};
+    } catch (const json::exception& e) {
+      return {errore(id, parametri_non_validi, e.what())};
+    }
+  });
 }
 
 documento& server_lsp::documento_di(const json& parametri) {
@@ -196,6 +201,11 @@ json server_lsp::risposta_richiesta(const std::string& metodo, const json& param
     if (nuovo == d.testo) return json::array();
     return json::array({{{"range", json_intervallo({{0, 0}, righe_documento(d.testo).fine()})},
                          {"newText", nuovo}}});
+  }
+  if (metodo == "textDocument/inlayHint") {
+    const documento& d = documento_di(parametri);
+    if (d.testo.size() > limiti_.documento) return json::array();
+    return nomi_colonne(d, intervallo_da(parametri.at("range")));
   }
   throw richiesta_rifiutata(metodo_sconosciuto, "unknown method " + metodo);
 }

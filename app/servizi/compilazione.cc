@@ -34,6 +34,10 @@ nomi_scelti scegli_nomi(const richiesta_compilazione& r) {
         std::string(n.nota.empty() ? "" : " and ") + "train number \"" + n.numero_treno + "\"";
   }
   if (!n.nota.empty()) n.nota = "compattatore-cli: " + n.nota + " taken from the script names\n";
+  // Told by what the caller gave, not by an option: here the names are the
+  // request's (the script names never give a name with a fault), where
+  // `compile` can only have been given one with --line-name or
+  // --train-number, and names the option (app/comandi/comandi.cc).
   if (const auto d = difetto_nome(n.nome_linea))
     n.difetto = "the line name " + *d;
   else if (const auto d = difetto_nome(n.numero_treno))
@@ -104,8 +108,8 @@ esito_compilazione compila_in_memoria(const richiesta_compilazione& r) {
     return esito;
   }
   const copioni_autore copioni = prepara_copioni(r.linea, r.treno, r.codifica);
-  const decisione_compilazione d = decidi_compilazione(
-      copioni, nomi.nome_linea, nomi.numero_treno, r.senza_tracciato, r.severo);
+  const decisione_compilazione d =
+      decidi_compilazione(copioni, nomi.nome_linea, nomi.numero_treno, r.senza_tracciato, r.severo);
   esito.diagnostiche += d.diagnostiche;
   esito.uscita = d.uscita;
   if (d.scrive) esito.file = file_del_scenario(d.s);

@@ -1,6 +1,10 @@
 // The library in WebAssembly against the native authoring tool: each pair
 // of scripts is compiled by both, and the data files must agree byte for
-// byte, with the same exit status and the same diagnostics. Any difference
+// byte, with the same exit status and the same diagnostics. The module's
+// other entries are held to the tool's commands too: decompile (of the pair
+// given's data files and of the corpus pairs that compile), the drawing
+// (report's page body, without the rows it adds), the built-in scripts
+// (scripts) and the editor's server with its column names. Any difference
 // ends the run with status 1.
 //
 //   node --no-experimental-fetch tests/wasm/confronta_motore.js MODULE.js CLI WORK_FOLDER \
@@ -18,6 +22,115 @@ const [modulo, cli, lavoro, linea, treno, corpus] = process.argv.slice(2);
 if (!treno) {
   console.error('usage: confronta_motore.js MODULE.js CLI WORK_FOLDER LINE TRAIN [CORPUS]');
   process.exit(2);
+}
+
+// Bytes into the module's memory; the pointer, to be freed.
+function metti(m, byte) {
+  const p = m._malloc(Math.max(byte.length, 1));
+  m.HEAPU8.set(byte, p);
+  return p;
+}
+const metti_testo = (m, testo) => metti(m, Buffer.from(testo + '\0', 'utf8'));
+
+// The module's files of its last call, by name.
+function file_wasm(m) {
+  const file = new Map();
+  for (let i = 0; i < m._motore_numero_file(); ++i) {
+    const inizio = m._motore_byte_file(i);
+    file.set(m.UTF8ToString(m._motore_nome_file(i)),
+             Buffer.from(m.HEAPU8.slice(inizio, inizio + m._motore_lunghezza_file(i))));
+  }
+  return file;
+}
+
+function esegui(argomenti) {
+  const r = spawnSync(cli, argomenti);
+  if (r.error) throw r.error;
+  return { stato: r.status, uscita: r.stdout.toString('utf8'), errori: r.stderr.toString('utf8') };
+}
+
+function file_di(cartella) {
+  const file = new Map();
+  if (fs.existsSync(cartella))
+    for (const nome of fs.readdirSync(cartella).sort())
+      file.set(nome, fs.readFileSync(path.join(cartella, nome)));
+  return file;
+}
+
+function stesse_mappe(a, b) {
+  if (a.size !== b.size) return false;
+  for (const [nome, byte] of a) if (!b.has(nome) || !b.get(nome).equals(byte)) return false;
+  return true;
+}
+
+// decompile of a folder's data files, by the module (each file given by its
+// name) and by the tool; what differs, one sentence each.
+function confronta_decompilazione(m, dati) {
+  m._motore_decompila_inizia();
+  const d = [];
+  for (const [nome, byte] of file_di(dati)) {
+    const pn = metti_testo(m, nome), pb = metti(m, byte);
+    const preso = m._motore_decompila_aggiungi(pn, pb, byte.length);
+    m._free(pn);
+    m._free(pb);
+    if (preso !== 0) d.push(`${nome} refused: ${m.UTF8ToString(m._motore_diagnostiche())}`);
+  }
+  const esito = m._motore_decompila();
+  const testo = m.UTF8ToString(m._motore_diagnostiche());
+  const copioni = file_wasm(m);
+  const uscita = path.join(lavoro, 'decompilato');
+  fs.rmSync(uscita, { recursive: true, force: true });
+  const n = esegui(['decompile', '--data', dati, '--out', uscita]);
+  // The tool's verdict: what it tells but the line of the scripts it wrote.
+  const detto = n.errori + n.uscita.split('\n').filter((r) => r && !r.startsWith('wrote '))
+                                   .map((r) => r + '\n').join('');
+  if (esito !== n.stato) d.push(`verdict ${esito} here, exit status ${n.stato} native`);
+  if (testo !== detto) d.push(`what is told differs:\n--- here\n${testo}--- native\n${detto}`);
+  if (!stesse_mappe(copioni, file_di(uscita)))
+    d.push(`the scripts differ: ${[...copioni.keys()]} here, ` +
+           `${[...file_di(uscita).keys()]} native`);
+  return { d, esito };
+}
+
+// The module's drawing of two scripts against the body of report's page.
+function confronta_disegno(m, file_linea, file_treno) {
+  const byte_linea = fs.readFileSync(file_linea), byte_treno = fs.readFileSync(file_treno);
+  const p = [metti(m, byte_linea), metti_testo(m, file_linea), metti(m, byte_treno),
+             metti_testo(m, file_treno)];
+  const disegno = m.UTF8ToString(m._motore_disegno(p[0], byte_linea.length, p[1], p[2],
+                                                   byte_treno.length, p[3]));
+  p.forEach((x) => m._free(x));
+  const pagina = path.join(lavoro, 'pagina.html');
+  esegui(['report', '--line', file_linea, '--train', file_treno, '--out', pagina]);
+  const html = fs.readFileSync(pagina).toString('utf8');
+  const corpo = html.slice(html.indexOf('<body>\n') + 7, html.lastIndexOf('</body>'));
+  const stile = html.slice(html.indexOf('<style>') + 7, html.indexOf('</style>'));
+  const d = [];
+  const senza_righe = disegno.replace(/ data-copione="(linea|treno)" data-riga="\d+"/g, '');
+  if (senza_righe !== corpo) d.push('the drawing is not the body of report\'s page');
+  if (!/data-copione="treno" data-riga="\d+"/.test(disegno))
+    d.push('no element of the drawing leads to a row');
+  if (m.UTF8ToString(m._motore_stile_disegno()) !== stile) d.push('the style differs');
+  return d;
+}
+
+// The built-in scripts against `scripts`' files.
+function confronta_incorporati(m) {
+  const d = [];
+  for (const [quale, argomenti] of [[0, []], [1, ['--example', 'small']]]) {
+    const cartella = path.join(lavoro, `incorporati_${quale}`);
+    fs.rmSync(cartella, { recursive: true, force: true });
+    esegui(['scripts', '--out', cartella, ...argomenti]);
+    const quanti = m._motore_copioni_incorporati(quale);
+    const file = file_wasm(m);
+    if (quanti !== 2 || !stesse_mappe(file, file_di(cartella)))
+      d.push(`built-in scripts ${quale}: ${[...file.keys()]} here, ` +
+             `${[...file_di(cartella).keys()]} native`);
+  }
+  if (m._motore_copioni_incorporati(2) !== 0 || m._motore_nome_file(0) !== 0 ||
+      m._motore_lunghezza_file(-1) !== 0)
+    d.push('a number of no built-in scripts, or a file out of range, gave something');
+  return d;
 }
 
 // The module's compile of two scripts: its exit status, files and texts.
@@ -115,6 +228,9 @@ function sessione_editor(testo_linea, testo_treno, altro_treno) {
       params: { textDocument: { uri: uri_treno, version: 2 },
                 contentChanges: [{ text: altro_treno }] } },
     { id: 3, method: 'textDocument/documentSymbol', params: { textDocument: { uri: uri_treno } } },
+    { id: 5, method: 'textDocument/inlayHint',
+      params: { textDocument: { uri: uri_linea },
+                range: { start: { line: 0, character: 0 }, end: { line: 40, character: 0 } } } },
     { id: 4, method: 'shutdown' },
     { method: 'exit' },
   ].map((m) => JSON.stringify({ jsonrpc: '2.0', ...m }));
@@ -187,6 +303,42 @@ require(path.resolve(modulo))().then((m) => {
   } else {
     console.log(`editor's server: ${lsp_n.length} messages back, the same both ways`);
   }
+  const nomi = lsp_n.find((r) => r.id === 5);
+  if (!nomi || !Array.isArray(nomi.result) || nomi.result.length === 0) {
+    ++diverse;
+    console.log(`the column names were not given: ${JSON.stringify(nomi)}`);
+  }
+  // decompile: the pair given's data files, and a few corpus pairs that
+  // compile, whichever way their round trip ends.
+  let decompilati = 0;
+  const esiti_decompilazione = new Set();
+  for (const c of elenco) {
+    const dati = path.join(lavoro, 'dati_decompile');
+    const n = compila_nativo(c.linea, c.treno, dati);
+    if (n.file.size === 0) continue;
+    const { d, esito } = confronta_decompilazione(m, dati);
+    esiti_decompilazione.add(esito);
+    ++decompilati;
+    if (d.length) {
+      ++diverse;
+      console.log(`DIFFERENT: decompile of ${c.nome}\n  ${d.join('\n  ')}`);
+    }
+    if (decompilati >= 12) break;
+  }
+  console.log(`decompile: ${decompilati} scenarios, verdicts ${[...esiti_decompilazione]}`);
+  // The drawing: the pair given and a few corpus pairs, faults and all.
+  for (const c of elenco.slice(0, 6)) {
+    const d = confronta_disegno(m, c.linea, c.treno);
+    if (d.length && !(c !== elenco[0] && d.length === 1 && d[0].startsWith('no element'))) {
+      ++diverse;
+      console.log(`DIFFERENT: drawing of ${c.nome}\n  ${d.join('\n  ')}`);
+    }
+  }
+  const incorporati = confronta_incorporati(m);
+  if (incorporati.length) {
+    ++diverse;
+    console.log(`DIFFERENT: ${incorporati.join('\n  ')}`);
+  }
   // A comparison of nothing proves nothing: the pair given must compile.
   const prima = compila_wasm(m, linea, treno);
   if (prima.file.size !== 3) {
@@ -199,8 +351,9 @@ require(path.resolve(modulo))().then((m) => {
   console.log(`compile of the pair given: ${wasm_ms.toFixed(1)} ms in WebAssembly under Node, ` +
               `${nativo_ms.toFixed(1)} ms native (a whole process, files written)`);
   console.log(`${elenco.length} pairs compared, ${con_file} of them with data files`);
-  // Each pair, the editor's session and the pair given's three files.
-  const controlli = elenco.length + 2;
+  // Each pair, the editor's session and its column names, the pair given's
+  // three files, each decompile, the drawings and the built-in scripts.
+  const controlli = elenco.length + 3 + decompilati + Math.min(elenco.length, 6) + 1;
   console.log(`${controlli - diverse} passed, ${diverse} failed`);
   process.exit(diverse ? 1 : 0);
 });

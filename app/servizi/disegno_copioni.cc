@@ -1,0 +1,27 @@
+#include "app/servizi/disegno_copioni.h"
+
+#include "app/servizi/copioni_autore.h"
+#include "app/servizi/nomi_scenario.h"
+#include "app/servizi/testo_verifica.h"
+#include "app/servizi/verifica.h"
+#include "report/pagina.h"
+#include "report/righe_disegno.h"
+#include "scripts/copioni.h"
+
+namespace compattatore {
+
+std::string disegno_copioni(const copione& linea, const copione& treno) {
+  // The names as `report` takes them when none is given.
+  const nomi_dai_file nomi = nomi_dai_copioni(linea.nome, treno.nome);
+  const copioni_autore copioni = prepara_copioni(linea, treno, codifica_copione::indovina);
+  const esito_verifica esito =
+      verifica(nomi.nome_linea.value_or(nome_linea_incorporato),
+               nomi.numero_treno.value_or(numero_treno_incorporato), copioni);
+  // The rows are looked for in the scripts the reader read: a conversion
+  // from UTF-8 keeps every line where it was.
+  const righe_disegno righe(copioni.linea.testo.value_or(""), copioni.treno.testo.value_or(""));
+  return corpo_rapporto(esito.finale, esito.esito_finale.stazioni,
+                        testo_verifica(esito, treno.nome), !esito.pulito(false), &righe);
+}
+
+}  // namespace compattatore
