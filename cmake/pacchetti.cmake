@@ -3,12 +3,14 @@
 #                           of that name with the two executables, the
 #                           README with its docs/, the changelog, the licence
 #                           with the notices of what is linked in, and the
-#                           PowerShell completion;
+#                           PowerShell completion, and the studio's page in
+#                           studio/;
 #   Linux:                  compattatore_VERSION-1_amd64.deb, the programs in
 #                           /usr/bin with their manual pages, the authoring
 #                           tool's completion for bash, zsh and fish, and the
 #                           documents, the changelogs and the copyright in
-#                           /usr/share/doc/compattatore.
+#                           /usr/share/doc/compattatore, the studio's page in
+#                           /usr/share/compattatore/studio.
 #   cmake -S . -B build-deb -DCOMPATTATORE_TESTS=OFF -DCOMPATTATORE_PACCHETTO_DEBIAN=ON
 #   cmake --build build-deb -j2 --target package
 # Beside the package, SHA256SUMS lists its checksum. The version is the
@@ -18,6 +20,14 @@
 # pictures, the reference) finds its file where the README is installed.
 file(GLOB COMPATTATORE_DOCUMENTI CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/*)
 set(COMPATTATORE_README ${CMAKE_CURRENT_SOURCE_DIR}/README.md)
+
+# The studio's page is built apart, from the library in WebAssembly and the
+# page's JavaScript (.ci/pagina_studio writes it to build-wasm/studio); a
+# package carries it when it is given here.
+set(COMPATTATORE_PAGINA_STUDIO "" CACHE PATH "the studio's built page, shipped when given")
+if(COMPATTATORE_PAGINA_STUDIO AND NOT EXISTS ${COMPATTATORE_PAGINA_STUDIO}/index.html)
+  message(FATAL_ERROR "${COMPATTATORE_PAGINA_STUDIO} holds no index.html: build the page with .ci/pagina_studio")
+endif()
 
 set(CPACK_PACKAGE_NAME compattatore)
 set(CPACK_PACKAGE_VENDOR "compattatore")
@@ -34,6 +44,9 @@ if(WIN32)
   install(FILES ${COMPATTATORE_README} CHANGELOG.md DESTINATION .)
   install(FILES ${COMPATTATORE_DOCUMENTI} DESTINATION docs)
   install(FILES rilascio/compattatore-cli.ps1 DESTINATION .)
+  if(COMPATTATORE_PAGINA_STUDIO)
+    install(DIRECTORY ${COMPATTATORE_PAGINA_STUDIO}/ DESTINATION studio)
+  endif()
   # The project's licence, then the licences of what each .exe carries.
   set(COMPATTATORE_LICENZA_ZIP ${CMAKE_CURRENT_BINARY_DIR}/rilascio/LICENSE.txt)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE COMPATTATORE_LICENZA)
@@ -55,6 +68,10 @@ set(COMPATTATORE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 install(TARGETS compattatore compattatore-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${COMPATTATORE_README} rilascio/copyright DESTINATION ${COMPATTATORE_DOCDIR})
 install(FILES ${COMPATTATORE_DOCUMENTI} DESTINATION ${COMPATTATORE_DOCDIR}/docs)
+if(COMPATTATORE_PAGINA_STUDIO)
+  install(DIRECTORY ${COMPATTATORE_PAGINA_STUDIO}/
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${PROJECT_NAME}/studio)
+endif()
 # What lintian reports of the package and is so by intent, each with its reason.
 install(FILES rilascio/compattatore.lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME compattatore)

@@ -3,14 +3,18 @@
 // one folder that opens from disk or from any server, with no request to the
 // network.
 //
-//   node studio/costruisci.mjs OUT_FOLDER      (after the WebAssembly build)
+//   node studio/costruisci.mjs OUT_FOLDER [MODULE_FOLDER]
+//
+// MODULE_FOLDER holds the WebAssembly build's compattatore_motore.js and
+// .wasm (build-wasm beside studio/ unless given).
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const qui = dirname(fileURLToPath(import.meta.url));
 const uscita = process.argv[2];
+const modulo = resolve(process.argv[3] ?? join(qui, '../build-wasm'));
 if (!uscita) {
   console.error('usage: node costruisci.mjs OUT_FOLDER');
   process.exit(2);
@@ -30,6 +34,10 @@ const lavoratore = await build({
   loader: { '.wasm': 'binary' },
   write: false,
   metafile: true,
+  alias: {
+    'compattatore-motore': join(modulo, 'compattatore_motore.js'),
+    'compattatore-motore-wasm': join(modulo, 'compattatore_motore.wasm'),
+  },
 });
 
 const codiceLavoratore = {

@@ -26,9 +26,12 @@ export async function leggiCopione(quale) {
 
 // Saves a script; its new version, or an Error with the server's reason.
 export async function salvaCopione(quale, nome, byte, versione) {
+  // The folder takes names of printable ASCII, which a header carries as is.
+  if (!/^[\x20-\x7e]+$/.test(nome))
+    throw new Error(`${nome}: the folder takes script names of printable ASCII only; rename the script`);
   const r = await fetch(`api/copione/${quale}`, {
     method: 'PUT',
-    headers: { ...intestazione, 'X-Nome': encodeURIComponent(nome),
+    headers: { ...intestazione, 'X-Nome': nome,
                ...(versione ? { 'X-Versione': versione } : { 'X-Nuovo': '1' }) },
     body: byte,
   });

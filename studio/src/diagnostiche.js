@@ -68,13 +68,7 @@ export function diagnosticheServer(quandoArrivano) {
         const plugin = view && LSPPlugin.get(view);
         if (!plugin) return false;
         const documento = plugin.syncedDoc;
-        const intero = { start: { line: 0, character: 0 }, end: plugin.toPosition(documento.length, documento) };
-        const richiesta = params.diagnostics.length === 0 ? Promise.resolve([]) :
-          client.request('textDocument/codeAction', {
-            textDocument: { uri: params.uri }, range: intero,
-            context: { diagnostics: params.diagnostics },
-          }).catch(() => []);
-        richiesta.then((azioni) => {
+        const mostra = (azioni) => {
           if (plugin.syncedDoc !== documento) return;  // a newer version is on its way
           const limite = (p) => Math.min(plugin.unsyncedChanges.mapPos(plugin.fromPosition(p, documento)),
                                          view.state.doc.length);
@@ -83,10 +77,19 @@ export function diagnosticheServer(quandoArrivano) {
             to: limite(d.range.end),
             severity: gravita[d.severity ?? 1],
             message: d.message,
-            actions: azioniDi(plugin, azioni ?? [], d),
+            actions: azioniDi(plugin, azioni, d),
           }))));
-          quandoArrivano(params.uri, params.diagnostics);
-        });
+        };
+        // Shown at once; the fixes follow when the server has given them,
+        // so a request queued behind other work never delays what is wrong.
+        mostra([]);
+        quandoArrivano(params.uri, params.diagnostics);
+        if (params.diagnostics.length === 0) return true;
+        const intero = { start: { line: 0, character: 0 }, end: plugin.toPosition(documento.length, documento) };
+        client.request('textDocument/codeAction', {
+          textDocument: { uri: params.uri }, range: intero,
+          context: { diagnostics: params.diagnostics },
+        }).then((azioni) => { if (azioni?.length) mostra(azioni); }, () => {});
         return true;
       },
     },

@@ -3,6 +3,8 @@
 // a script row names its script and row; a click on it tells the page, and
 // the row under an editor's cursor is marked on the drawing.
 
+import { aggiorna } from './aggiornamento_dom.js';
+
 export class Disegno {
   constructor(contenitore, alClic) {
     this.contenitore = contenitore;
@@ -26,7 +28,7 @@ export class Disegno {
 
   mostra(html) {
     const x = this.contenitore.scrollLeft, y = this.contenitore.scrollTop;
-    this.corpo.innerHTML = html;
+    aggiorna(this.corpo, html);
     this.contenitore.scrollLeft = x;
     this.contenitore.scrollTop = y;
     if (this.scelta) this.evidenzia(...this.scelta, false);

@@ -5,8 +5,8 @@
 // Requests arrive as {id, tipo, ...}; each is answered with {id, esito} or
 // {id, errore}. The language server's own messages go out as {lsp: text}.
 
-import creaMotore from '../../build-wasm/compattatore_motore.js';
-import binario from '../../build-wasm/compattatore_motore.wasm';
+import creaMotore from 'compattatore-motore';
+import binario from 'compattatore-motore-wasm';
 import { Motore } from './motore.js';
 
 const pronto = creaMotore({ wasmBinary: binario }).then((m) => new Motore(m));

@@ -59,7 +59,7 @@ const page = await browser.newPage();
 await page.setViewport({ width: 1400, height: 900 });
 const richiesteEsterne = [];
 page.on('request', (r) => {
-  if (!/^(file|blob|data):/.test(r.url())) richiesteEsterne.push(r.url());
+  if (!/^(file|blob|data):|^http:\/\/127\.0\.0\.1:\d+\//.test(r.url())) richiesteEsterne.push(r.url());
 });
 const erroriPagina = [];
 page.on('pageerror', (e) => { console.log('PAGEERROR', e.message, e.stack); erroriPagina.push(e.message ?? JSON.stringify(e)); });
@@ -293,6 +293,40 @@ await verifica('unsaved text is kept and offered back after a reload', async () 
 await verifica('the page asked nothing of the network', async () => {
   assert.deepEqual(richiesteEsterne, []);
   assert.deepEqual(erroriPagina, []);
+});
+
+await verifica('served by `studio`, the page opens the folder\'s scripts and saves them there, never over a changed file', async () => {
+  const cartella = fs.mkdtempSync(path.join(lavoro, 'cartella-'));
+  esegui('scripts', '--example', 'small', '--out', cartella);
+  const server = spawn(cli, ['studio', cartella, '--no-browser', '--page', paginaDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const indirizzo = await new Promise((risolvi, rifiuta) => {
+      let letto = '';
+      server.stdout.on('data', (d) => {
+        letto += d;
+        const trovato = letto.match(/studio: (http:\/\/127\.0\.0\.1:\d+\/)/);
+        if (trovato) risolvi(trovato[1]);
+      });
+      server.on('exit', (c) => rifiuta(new Error(`studio ended with ${c}`)));
+    });
+    await page.goto(indirizzo);
+    await page.waitForFunction(() => /Opened the scripts of/.test(document.querySelector('#stato').textContent), { timeout: 30000 });
+    const fileLinea = path.join(cartella, 'Lago_Verde_linea.txt');
+    await cursoreSu('linea', '[generale]', 0);
+    await page.keyboard.type('-- saved from the studio\n');
+    await page.click('#salva-copioni');
+    await page.waitForFunction(() => /^Saved .* in /.test(document.querySelector('#stato').textContent), { timeout: 10000 });
+    assert.ok(fs.readFileSync(fileLinea, 'latin1').startsWith('-- saved from the studio\r\n[generale]\r\n'));
+    // Someone else changes the file: the page's next save is refused.
+    fs.writeFileSync(fileLinea, '-- changed elsewhere\r\n' + fs.readFileSync(fileLinea, 'latin1'), 'latin1');
+    const diFuori = fs.readFileSync(fileLinea);
+    await page.keyboard.type('-- a second change\n');
+    await page.click('#salva-copioni');
+    await page.waitForFunction(() => /^Not saved/.test(document.querySelector('#stato').textContent), { timeout: 10000 });
+    assert.ok(fs.readFileSync(fileLinea).equals(diFuori), 'the file changed elsewhere was written over');
+  } finally {
+    server.kill('SIGTERM');
+  }
 });
 
 // ---- measurements on the longest scenario, printed for the benchmark's record
