@@ -29,6 +29,7 @@ export class Disegno {
   mostra(html) {
     const x = this.contenitore.scrollLeft, y = this.contenitore.scrollTop;
     aggiorna(this.corpo, html);
+    this.ultimo = html;
     this.contenitore.scrollLeft = x;
     this.contenitore.scrollTop = y;
     if (this.scelta) this.evidenzia(...this.scelta, false);

@@ -92,7 +92,7 @@ async function cursoreSu(quale, inizio, colonna) {
     const v = window.studio.stato.viste[q];
     const righe = v.state.doc.toString().split('\n');
     const riga = righe.findIndex((r) => r.startsWith(i));
-    v.dispatch({ selection: { anchor: v.state.doc.line(riga + 1).from + c } });
+    v.dispatch({ selection: { anchor: v.state.doc.line(riga + 1).from + c }, scrollIntoView: true });
     v.focus();
     return riga;
   }, quale, inizio, colonna);
@@ -173,14 +173,20 @@ await verifica('a misspelt keyword is told at its line and column, with its did-
   assert.equal(errore.range.start.line, rigaSbagliata);
   assert.equal(errore.range.start.character, 0);
   assert.match(errore.message, /pendenzza/);
-  await page.waitForSelector('#editore-linea .cm-lintRange-error');
+  const sottolineato = await page.waitForSelector('#editore-linea .cm-lintRange-error');
+  // As an author meets it: the mouse over the underlined keyword shows the
+  // message with its fix.
+  await sottolineato.hover();
+  const suggerimento = await page.waitForSelector('.cm-tooltip-lint', { timeout: 10000 });
+  assert.match(await suggerimento.evaluate((e) => e.textContent), /did you mean "pendenza"/);
+  if (fotoDir) await page.screenshot({ path: path.join(fotoDir, 'studio_diagnostica.png') });
+  await page.mouse.move(5, 5);
   // The fix, from the list of problems (Ctrl-Shift-M), as an author takes it.
   await page.keyboard.down('Control'); await page.keyboard.down('Shift');
   await page.keyboard.press('KeyM');
   await page.keyboard.up('Shift'); await page.keyboard.up('Control');
   const pulsante = await page.waitForSelector('#editore-linea .cm-panel-lint .cm-diagnosticAction', { timeout: 10000 });
   assert.match(await pulsante.evaluate((b) => b.textContent), /pendenza/);
-  if (fotoDir) await page.screenshot({ path: path.join(fotoDir, 'studio_diagnostica.png') });
   await pulsante.click();
   await attendiDiagnostiche('Lago_Verde_linea.txt', 'd.every((x) => x.severity !== 1)');
   const righe = (await testoDi('linea')).split('\n');
@@ -207,6 +213,18 @@ await verifica('moving a station moves it on the drawing', async () => {
     return el && el.getBBox().x > x;
   }, { timeout: 10000 }, 'treno', riga, prima);
   if (fotoDir) await page.screenshot({ path: path.join(fotoDir, 'studio.png') });
+  // Redrawn in place, piece by piece: the drawing is what the whole of its
+  // last markup gives.
+  assert.ok(await page.evaluate(() => {
+    const d = window.studio.disegno, t = document.createElement('div'), ora = d.corpo.cloneNode(true);
+    t.innerHTML = d.ultimo;
+    // The mark of the row under the cursor is the studio's, not the drawing's.
+    for (const el of ora.querySelectorAll('.scelto')) {
+      el.classList.remove('scelto');
+      if (!el.getAttribute('class')) el.removeAttribute('class');
+    }
+    return t.innerHTML === ora.innerHTML;
+  }), 'the drawing patched in place differs from its markup');
 });
 
 await verifica('a click on the drawing moves the cursor to the row that drew it', async () => {
