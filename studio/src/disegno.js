@@ -1,12 +1,19 @@
 // The scenario's drawing, as `report` draws it, in its own shadow tree so
 // that the report's style and the page's never meet. Each element drawn from
 // a script row names its script and row; a click on it tells the page, and
-// the row under an editor's cursor is marked on the drawing.
+// the row under an editor's cursor is marked on the drawing. It is redrawn
+// after each change with one request at a time: changes made meanwhile are
+// drawn together by the next.
 
 import { aggiorna } from './aggiornamento_dom.js';
 
 export class Disegno {
-  constructor(contenitore, alClic) {
+  // `azioni`: alClic(copione, riga), chiedi() -> Promise of the markup,
+  // fatto({inizio, fine}), fallito(errore).
+  constructor(contenitore, azioni) {
+    this.azioni = azioni;
+    this.inCorso = false;
+    this.daRifare = false;
     this.contenitore = contenitore;
     this.radice = contenitore.attachShadow({ mode: 'open' });
     this.stile = document.createElement('style');
@@ -15,8 +22,24 @@ export class Disegno {
     this.radice.append(this.stile, this.corpo);
     this.corpo.addEventListener('click', (e) => {
       const el = e.target.closest?.('[data-riga]');
-      if (el) alClic(el.dataset.copione, Number(el.dataset.riga));
+      if (el) azioni.alClic(el.dataset.copione, Number(el.dataset.riga));
     });
+  }
+
+  async ridisegna() {
+    if (this.inCorso) { this.daRifare = true; return; }
+    this.inCorso = true;
+    do {
+      this.daRifare = false;
+      const inizio = performance.now();
+      try {
+        this.mostra(await this.azioni.chiedi());
+        this.azioni.fatto({ inizio, fine: performance.now() });
+      } catch (e) {
+        this.azioni.fallito(e);
+      }
+    } while (this.daRifare);
+    this.inCorso = false;
   }
 
   // The report's style, and how the studio marks the row under the cursor.

@@ -35,13 +35,7 @@ function mostraTesto(titolo, testo) {
   $('messaggi').hidden = !testo;
 }
 
-// ---- the drawing, redrawn after each change, one request at a time
-
-const disegno = new Disegno($('disegno'), (quale, riga) => {
-  const view = stato.viste[quale];
-  if (view) vaiARiga(view, riga);
-});
-let disegnoInCorso = false, disegnoDaRifare = false;
+// ---- the drawing, redrawn after each change
 
 function copioneDa(quale) {
   const view = stato.viste[quale];
@@ -50,22 +44,13 @@ function copioneDa(quale) {
   return { nome: stato[quale].nome, byte: scritto.byte, cambiata: scritto.cambiata };
 }
 
-async function ridisegna() {
-  if (disegnoInCorso) { disegnoDaRifare = true; return; }
-  disegnoInCorso = true;
-  do {
-    disegnoDaRifare = false;
-    const inizio = performance.now();
-    try {
-      const html = await collegamento.chiedi('disegno', { linea: copioneDa('linea'), treno: copioneDa('treno') });
-      disegno.mostra(html);
-      eventi.dispatchEvent(new CustomEvent('disegno', { detail: { inizio, fine: performance.now() } }));
-    } catch (e) {
-      avvisa(`The drawing failed: ${e.message}`, 'errore');
-    }
-  } while (disegnoDaRifare);
-  disegnoInCorso = false;
-}
+const disegno = new Disegno($('disegno'), {
+  alClic: (quale, riga) => { if (stato.viste[quale]) vaiARiga(stato.viste[quale], riga); },
+  chiedi: () => collegamento.chiedi('disegno', { linea: copioneDa('linea'), treno: copioneDa('treno') }),
+  fatto: (tempi) => eventi.dispatchEvent(new CustomEvent('disegno', { detail: tempi })),
+  fallito: (e) => avvisa(`The drawing failed: ${e.message}`, 'errore'),
+});
+const ridisegna = () => disegno.ridisegna();
 
 // ---- the editors
 
@@ -122,7 +107,7 @@ collegamento.allaRipartenza.push((motivo) => {
   avvisa(`The checker stopped (${motivo}) and was started again.`, 'errore');
   client.disconnect();
   client.connect(collegamento.trasporto());
-  disegnoInCorso = false;
+  disegno.inCorso = false;
   ridisegna();
 });
 
