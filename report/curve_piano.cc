@@ -28,6 +28,10 @@ int svolta(double dx, double dy, double nx, double ny) {
 }  // namespace
 
 std::vector<curva_piano> curve_piano(const profilo_tracciato& p, std::int32_t ultimo) {
+  return curve_piano(punti_piano(p, ultimo), ultimo);
+}
+
+std::vector<curva_piano> curve_piano(const punti_piano& p, std::int32_t ultimo) {
   std::vector<curva_piano> curve;
   if (ultimo < 2) return curve;
   double x2 = p.x(0), y2 = p.y(0), x1 = p.x(1), y1 = p.y(1);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "report/curve_piano.h"
+#include "report/decimali.h"
 #include "report/legenda.h"
+#include "report/punti_piano.h"
 #include "report/righe_disegno.h"
 #include "report/tavola_indicatori.h"
 #include "report/tratti_celle.h"
@@ -68,15 +70,20 @@ std::string testo_pagina(const std::string& t) {
 
 // One decimal is finer than a pixel of any plot and keeps the page small.
 std::string n1(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.1f", v);
-  return b;
+  return decimali(v, 1);
+}
+
+// A point of a path, its command and its two coordinates, appended where
+// the path's text grows: a long line's paths hold tens of thousands.
+void aggiungi_punto(std::string& t, char comando, double x, double y) {
+  t += comando;
+  aggiungi_decimali(t, x, 1);
+  t += ' ';
+  aggiungi_decimali(t, y, 1);
 }
 
 std::string km(double metri) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.3f", metri / 1000.0);
-  return b;
+  return decimali(metri / 1000.0, 3);
 }
 
 std::string orario(std::int64_t secondi) {
@@ -324,7 +331,7 @@ class disegno {
   // left to right, the way the kilometre axis does; one scale for both
   // directions.
   struct vista_piano {
-    const profilo_tracciato& p;
+    const punti_piano& p;
     double co, si, umin = 0, sc = 1, centro = 0;
     double u(std::int32_t m) const { return p.x(m) * co + p.y(m) * si; }
     double w(std::int32_t m) const { return -p.x(m) * si + p.y(m) * co; }
@@ -332,9 +339,8 @@ class disegno {
     double py(std::int32_t m) const { return centro - w(m) * sc; }
   };
 
-  vista_piano inquadra_piano(const std::vector<std::int32_t>& metri, double y,
-                             double& altezza) const {
-    const profilo_tracciato& p = s_.profilo;
+  vista_piano inquadra_piano(const punti_piano& p, const std::vector<std::int32_t>& metri,
+                             double y, double& altezza) const {
     const std::int32_t ultimo = metri.back();
     const double dx = p.x(ultimo) - p.x(0), dy = p.y(ultimo) - p.y(0);
     const double angolo = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
@@ -378,14 +384,18 @@ class disegno {
   std::string curve_sul_piano(const vista_piano& v, std::int32_t ultimo, std::size_t passo) const {
     std::string t = "<g class=\"curves\">";
     const auto salto = static_cast<std::int32_t>(passo);
-    for (const curva_piano& c : curve_piano(s_.profilo, ultimo)) {
-      t += "<path" + (righe_ ? attributi_riga(righe_->curva(c.da)) : "") + " d=\"M" +
-           n1(v.px(c.da)) + " " + n1(v.py(c.da));
+    for (const curva_piano& c : curve_piano(v.p, ultimo)) {
+      t += "<path";
+      if (righe_) t += attributi_riga(righe_->curva(c.da));
+      t += " d=\"";
+      aggiungi_punto(t, 'M', v.px(c.da), v.py(c.da));
       for (std::int32_t m = c.da + salto; m < c.a; m += salto)
-        t += "L" + n1(v.px(m)) + " " + n1(v.py(m));
-      t += "L" + n1(v.px(c.a)) + " " + n1(v.py(c.a)) + "\"><title>curve " +
-           (c.sinistra ? "left" : "right") + ", class " + std::to_string(c.classe) + ", from " +
-           std::to_string(c.da) + " to " + std::to_string(c.a) + " m</title></path>";
+        aggiungi_punto(t, 'L', v.px(m), v.py(m));
+      aggiungi_punto(t, 'L', v.px(c.a), v.py(c.a));
+      t += "\"><title>curve ";
+      t += c.sinistra ? "left" : "right";
+      t += ", class " + std::to_string(c.classe) + ", from " + std::to_string(c.da) + " to " +
+           std::to_string(c.a) + " m</title></path>";
     }
     return t + "</g>\n";
   }
@@ -403,13 +413,16 @@ class disegno {
     std::vector<std::int32_t> metri;
     for (std::int32_t m = 0; m <= ultimo; m += static_cast<std::int32_t>(passo)) metri.push_back(m);
     if (metri.back() != ultimo) metri.push_back(ultimo);
-    const vista_piano v = inquadra_piano(metri, y, altezza);
+    const punti_piano punti(p, ultimo);
+    const vista_piano v = inquadra_piano(punti, metri, y, altezza);
 
     std::string t = titolo(y, "Track plan", "top view");
     t += "<path class=\"plan\" d=\"";
     for (std::size_t k = 0; k < metri.size(); ++k)
-      t += (k ? "L" : "M") + n1(v.px(metri[k])) + " " + n1(v.py(metri[k]));
-    t += "\"/>\n" + curve_sul_piano(v, ultimo, passo) + tacche_piano(v, ultimo);
+      aggiungi_punto(t, k ? 'L' : 'M', v.px(metri[k]), v.py(metri[k]));
+    t += "\"/>\n";
+    t += curve_sul_piano(v, ultimo, passo);
+    t += tacche_piano(v, ultimo);
     for (const stazione_pagina& st : stazioni_) {
       const std::int32_t m = st.v->valore_c;
       if (m < 0 || m > ultimo) continue;
@@ -452,15 +465,19 @@ class disegno {
     std::string linea;
     std::size_t ultimo = 0;
     for (std::size_t i = 0; i < altezze.size(); i += passo) {
-      linea += (i ? "L" : "M") + n1(x(metro_cella(i))) + " " + n1(py(altezze[i]));
+      aggiungi_punto(linea, i ? 'L' : 'M', x(metro_cella(i)), py(altezze[i]));
       ultimo = i;
     }
     if (ultimo != altezze.size() - 1)
-      linea += "L" + n1(x(metro_cella(altezze.size() - 1))) + " " + n1(py(altezze.back()));
+      aggiungi_punto(linea, 'L', x(metro_cella(altezze.size() - 1)), py(altezze.back()));
     const double fine = x(metro_cella(altezze.size() - 1));
-    t += "<path class=\"profile-fill\" d=\"" + linea + "L" + n1(fine) + " " + n1(basso) + "L" +
-         n1(x(0)) + " " + n1(basso) + "Z\"/>\n";
-    t += "<path class=\"profile\" d=\"" + linea + "\"/>\n";
+    t += "<path class=\"profile-fill\" d=\"";
+    t += linea;
+    aggiungi_punto(t, 'L', fine, basso);
+    aggiungi_punto(t, 'L', x(0), basso);
+    t += "Z\"/>\n<path class=\"profile\" d=\"";
+    t += linea;
+    t += "\"/>\n";
     // A hover over each stretch of one gradient: its heights change along a
     // straight line, so its two ends draw it.
     t += "<g class=\"gradients\">";
@@ -493,9 +510,14 @@ class disegno {
     if (celle_attributi_ == 0) return "";
     std::string d = "M" + n1(x(0)) + " " + n1(sv.py(s_.percorso[0].*campo * fattore));
     for (std::size_t i = 1; i < celle_attributi_; ++i)
-      if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo)
-        d += "H" + n1(x(metro_cella(i))) + "V" + n1(sv.py(s_.percorso[i].*campo * fattore));
-    d += "H" + n1(x(metro_cella(celle_attributi_)));
+      if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo) {
+        d += 'H';
+        aggiungi_decimali(d, x(metro_cella(i)), 1);
+        d += 'V';
+        aggiungi_decimali(d, sv.py(s_.percorso[i].*campo * fattore), 1);
+      }
+    d += 'H';
+    aggiungi_decimali(d, x(metro_cella(celle_attributi_)), 1);
     return "<path class=\"" + std::string(classe) + "\" d=\"" + d + "\"/>\n";
   }
 
