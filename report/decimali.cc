@@ -1,7 +1,7 @@
 #include "report/decimali.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

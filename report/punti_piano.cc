@@ -3,24 +3,21 @@
 #include <vector>
 
 namespace compattatore {
-namespace {
 
-// The bytes of metres 0 to ultimo when one run of doubles holds them all.
-std::string_view doppi_interi(const profilo_tracciato& p, int coordinata, std::int32_t ultimo) {
+punti_piano::doppi punti_piano::doppi_finali(const profilo_tracciato& p, int coordinata,
+                                             std::int32_t ultimo) {
   if (ultimo < 0 || ultimo >= p.metri()) return {};
-  const std::vector<tratto_profilo> tratti = p.tratti(coordinata);
-  if (tratti.empty() || tratti.front().da != 0 || tratti.front().a < ultimo ||
-      tratti.front().tipo != tipo_valore::doppio)
-    return {};
-  return p.byte_doppi(coordinata, 0, ultimo);
+  for (const tratto_profilo& t : p.tratti(coordinata))
+    if (t.da <= ultimo && ultimo <= t.a)
+      return t.tipo == tipo_valore::doppio ? doppi{t.da, p.byte_doppi(coordinata, t.da, ultimo)}
+                                           : doppi{};
+  return {};
 }
-
-}  // namespace
 
 punti_piano::punti_piano(const profilo_tracciato& p, std::int32_t ultimo)
     : p_(p),
       ultimo_(ultimo),
-      byte_x_(doppi_interi(p, coordinata_x, ultimo)),
-      byte_y_(doppi_interi(p, coordinata_y, ultimo)) {}
+      byte_x_(doppi_finali(p, coordinata_x, ultimo)),
+      byte_y_(doppi_finali(p, coordinata_y, ultimo)) {}
 
 }  // namespace compattatore

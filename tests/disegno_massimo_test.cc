@@ -37,7 +37,9 @@ constexpr std::uint64_t impronta_disegno = 0xd3e42dab83728d2bu;
 
 class DisegnoMassimo : public testing::Test {
  protected:
-  static void SetUpTestSuite() { copioni_ = new banco::copioni_ripetuti(banco::scenario_massimo()); }
+  static void SetUpTestSuite() {
+    copioni_ = new banco::copioni_ripetuti(banco::scenario_massimo());
+  }
   static void TearDownTestSuite() {
     delete copioni_;
     copioni_ = nullptr;

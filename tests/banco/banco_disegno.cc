@@ -49,8 +49,7 @@ BENCHMARK(BM_CorpoRapporto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_CorpoRapportoConRighe(benchmark::State& state) {
   const scenario_disegnato& d = disegnato();
   const righe_disegno righe(d.copioni.linea, d.copioni.treno);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(corpo_rapporto(d.s, d.stazioni, "", true, &righe));
+  for (auto _ : state) benchmark::DoNotOptimize(corpo_rapporto(d.s, d.stazioni, "", true, &righe));
 }
 BENCHMARK(BM_CorpoRapportoConRighe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
