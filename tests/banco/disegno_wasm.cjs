@@ -38,7 +38,19 @@ require(path.resolve(modulo))().then((m) => {
     disegna();
     tempi.push(Number(process.hrtime.bigint() - inizio) / 1e6);
   }
-  tempi.sort((a, b) => a - b);
-  console.log(`drawing of ${lunghezza} characters: median ${tempi[tempi.length >> 1].toFixed(1)} ms,` +
-              ` best ${tempi[0].toFixed(1)} ms over ${tempi.length} calls`);
+  // The compile of the same scripts, which the drawing's check holds a part
+  // of, for comparison: the reading and completion, then the data files.
+  const compila = () => m._motore_compila(pl, byte_linea.length, nl, pt, byte_treno.length, nt);
+  const tempi_compila = [];
+  for (let i = 0; i < Number(chiamate); ++i) {
+    const inizio = process.hrtime.bigint();
+    compila();
+    tempi_compila.push(Number(process.hrtime.bigint() - inizio) / 1e6);
+  }
+  const riassunto = (t) => {
+    t.sort((a, b) => a - b);
+    return `median ${t[t.length >> 1].toFixed(1)} ms, best ${t[0].toFixed(1)} ms over ${t.length} calls`;
+  };
+  console.log(`drawing of ${lunghezza} characters: ${riassunto(tempi)}`);
+  console.log(`compile of the same scripts: ${riassunto(tempi_compila)}`);
 });
