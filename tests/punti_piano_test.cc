@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "report/curve_piano.h"
@@ -97,18 +98,25 @@ TEST(PuntiPiano, APlanOfMixedRunsAndGapsGivesThePlansOwnValues) {
   }
 }
 
-// The curves found through the points are those found through the plan.
-TEST(PuntiPiano, TheCurvesOfAPlanAreFoundAlike) {
+// The curves of a drawn plan, found through the points as through the plan:
+// each class and side where it was drawn, none in the straights between, a
+// curve running to the plan's end closed there.
+TEST(PuntiPiano, TheCurvesOfADrawnPlanAreFoundWhereTheyWereDrawn) {
   const profilo_tracciato p = disegnato(3000);
-  const auto attraverso_il_piano = curve_piano(p, 3000);
-  const auto dai_punti = curve_piano(punti_piano(p, 3000), 3000);
-  ASSERT_EQ(attraverso_il_piano.size(), dai_punti.size());
-  EXPECT_EQ(dai_punti.size(), 2u);
-  for (std::size_t i = 0; i < dai_punti.size(); ++i) {
-    EXPECT_EQ(dai_punti[i].da, attraverso_il_piano[i].da);
-    EXPECT_EQ(dai_punti[i].a, attraverso_il_piano[i].a);
-    EXPECT_EQ(dai_punti[i].classe, attraverso_il_piano[i].classe);
-    EXPECT_EQ(dai_punti[i].sinistra, attraverso_il_piano[i].sinistra);
+  struct attesa {
+    bool sinistra;
+    int classe;
+    std::int32_t da, a;
+  };
+  const attesa attese[] = {{false, 3, 201, 1001}, {true, 2, 1501, 3000}};
+  for (const auto& curve : {curve_piano(p, 3000), curve_piano(punti_piano(p, 3000), 3000)}) {
+    ASSERT_EQ(curve.size(), std::size(attese));
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      EXPECT_EQ(curve[i].sinistra, attese[i].sinistra) << i;
+      EXPECT_EQ(curve[i].classe, attese[i].classe) << i;
+      EXPECT_EQ(curve[i].da, attese[i].da) << i;
+      EXPECT_EQ(curve[i].a, attese[i].a) << i;
+    }
   }
 }
 
