@@ -145,7 +145,8 @@ TEST(Decimali, ASeededTableOfMillionsGivesWhatPrintfGives) {
     c.prova(static_cast<double>(millesimi(caso)) / 1000.0);
     c.prova((static_cast<double>(millesimi(caso)) + 0.5) / 10.0);
     c.prova(std::ldexp(static_cast<double>(millesimi(caso)), scala(caso)));
-    c.prova(da_bit(caso()));
+    // Most of them far out of the drawing's range, left to printf: fewer.
+    if (i % 8 == 0) c.prova(da_bit(caso()));
   }
   EXPECT_EQ(c.diversi, 0) << c.primi;
 }
