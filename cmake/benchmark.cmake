@@ -1,4 +1,5 @@
-# Speed of the compile against the floor of writing its own output, with
+# Speed of the compile against the floor of writing its own output, and of
+# the drawing of the longest line, with
 # Google Benchmark: built on request, never part of the test run.
 #   cmake --build build --target compattatore_bench && build/compattatore_bench
 find_package(benchmark QUIET)
@@ -7,7 +8,8 @@ if(benchmark_FOUND)
                                                      tests/cartella_lavoro_${COMPATTATORE_SISTEMA}.cc)
   target_link_libraries(compattatore_banco PUBLIC compattatore_lib)
 
-  add_executable(compattatore_bench EXCLUDE_FROM_ALL tests/banco/banco.cc tests/banco/banco_lsp.cc)
+  add_executable(compattatore_bench EXCLUDE_FROM_ALL tests/banco/banco.cc tests/banco/banco_lsp.cc
+                                    tests/banco/banco_disegno.cc)
   target_link_libraries(compattatore_bench PRIVATE compattatore_banco benchmark::benchmark)
 
   add_executable(scrivi_scenario_massimo EXCLUDE_FROM_ALL tests/banco/scrivi_scenario_massimo.cc)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "report/punti_piano.h"
 #include "store/profilo.h"
 
 namespace compattatore {
@@ -22,5 +23,7 @@ struct curva_piano {
 // The curves among metres 2 to `ultimo`, which must hold points. A metre
 // that turns by no class's k counts as straight.
 std::vector<curva_piano> curve_piano(const profilo_tracciato& p, std::int32_t ultimo);
+// The same from the points the drawing already reads the plan through.
+std::vector<curva_piano> curve_piano(const punti_piano& p, std::int32_t ultimo);
 
 }  // namespace compattatore

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "report/curve_piano.h"
+#include "report/decimali.h"
 #include "report/legenda.h"
+#include "report/punti_piano.h"
 #include "report/righe_disegno.h"
 #include "report/tavola_indicatori.h"
 #include "report/tratti_celle.h"
@@ -68,15 +70,20 @@ std::string testo_pagina(const std::string& t) {
 
 // One decimal is finer than a pixel of any plot and keeps the page small.
 std::string n1(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.1f", v);
-  return b;
+  return decimali(v, 1);
+}
+
+// A point of a path, its command and its two coordinates, appended where
+// the path's text grows: a long line's paths hold tens of thousands.
+void aggiungi_punto(std::string& t, char comando, double x, double y) {
+  t += comando;
+  aggiungi_decimali(t, x, 1);
+  t += ' ';
+  aggiungi_decimali(t, y, 1);
 }
 
 std::string km(double metri) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.3f", metri / 1000.0);
-  return b;
+  return decimali(metri / 1000.0, 3);
 }
 
 std::string orario(std::int64_t secondi) {
@@ -137,33 +144,41 @@ class disegno {
     return std::max<std::size_t>(1, (quanti + massimo - 1) / massimo);
   }
 
-  std::string svg() {
-    std::string corpo;
+  // The drawing, appended to `t` as it is written: at the length limit it
+  // is over a megabyte, and the page beside the scripts redraws it at every
+  // keystroke. The panels' places are found first, the plan's height among
+  // them, for the drawing's size comes before its panels.
+  void svg(std::string& t) {
     double y = 8;
-    corpo += pannello_stazioni(y);
+    const double y_stazioni = y;
     y += altezza_stazioni + spazio_pannelli;
-    corpo += pannello_segnali(y);
+    const double y_segnali = y;
     y += altezza_segnali + spazio_pannelli;
-    double altezza_piano = 0;
-    corpo += pannello_piano(y, altezza_piano);
-    y += altezza_piano + spazio_pannelli;
-    corpo += pannello_profilo(y);
+    const double y_piano = y;
+    piano_inquadrato piano;
+    inquadra(piano, y_piano);
+    y += piano.altezza + spazio_pannelli;
+    const double y_profilo = y;
     y += altezza_profilo + spazio_pannelli;
-    corpo += pannello_velocita(y);
+    const double y_velocita = y;
     y += altezza_velocita + spazio_pannelli;
-    corpo += pannello_aderenza(y);
+    const double y_aderenza = y;
     y += altezza_aderenza + 8;
     const double fine_pannelli = y;
-    corpo += asse(fine_pannelli);
     y += altezza_asse;
 
-    std::string t = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n1(larghezza_totale()) +
-                    "\" height=\"" + n1(y) + "\" viewBox=\"0 0 " + n1(larghezza_totale()) + " " +
-                    n1(y) + "\" role=\"img\" aria-label=\"route diagram\">\n";
-    t += griglia(0, fine_pannelli);
-    t += corpo;
+    t += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n1(larghezza_totale()) +
+         "\" height=\"" + n1(y) + "\" viewBox=\"0 0 " + n1(larghezza_totale()) + " " + n1(y) +
+         "\" role=\"img\" aria-label=\"route diagram\">\n";
+    griglia(t, 0, fine_pannelli);
+    pannello_stazioni(t, y_stazioni);
+    pannello_segnali(t, y_segnali);
+    pannello_piano(t, y_piano, piano);
+    pannello_profilo(t, y_profilo);
+    pannello_velocita(t, y_velocita);
+    pannello_aderenza(t, y_aderenza);
+    asse(t, fine_pannelli);
     t += "</svg>\n";
-    return t;
   }
 
   std::string tabella_orario() const {
@@ -186,6 +201,15 @@ class disegno {
            std::to_string(v.valore_a) + " &ndash; " + std::to_string(v.valore_b) + "</td></tr>\n";
     }
     return t + "</tbody>\n</table>\n";
+  }
+
+  // Room for the whole page, taken at once: a text that grows by doubling
+  // moves itself each time, a megabyte at the length limit. Its thinned
+  // lines take about a hundred bytes per pixel of width; a cell's marker or
+  // a station's takes less than the room given for it.
+  std::size_t spazio_previsto() const {
+    return static_cast<std::size_t>(larghezza_) * 128 + s_.percorso.size() * 32 +
+           stazioni_.size() * 1024 + 65536;
   }
 
   int numero_segnali() const {
@@ -218,8 +242,8 @@ class disegno {
   }
 
   // Vertical lines at every tick, across all panels, and the line end.
-  std::string griglia(double y0, double y1) const {
-    std::string t = "<g class=\"grid\">";
+  void griglia(std::string& t, double y0, double y1) const {
+    t += "<g class=\"grid\">";
     for (double m = 0; m <= estensione_ + 0.5; m += passo_km_ * 1000)
       t += "<line x1=\"" + n1(x(m)) + "\" y1=\"" + n1(y0) + "\" x2=\"" + n1(x(m)) + "\" y2=\"" +
            n1(y1) + "\"/>";
@@ -229,23 +253,21 @@ class disegno {
       t += "<line class=\"line-end\" x1=\"" + n1(x(fine_linea)) + "\" y1=\"" + n1(y0) + "\" x2=\"" +
            n1(x(fine_linea)) + "\" y2=\"" + n1(y1) + "\"><title>end of the line, " +
            km(fine_linea) + " km</title></line>\n";
-    return t;
   }
 
-  std::string asse(double y) const {
-    std::string t = "<g class=\"axis\"><line x1=\"" + n1(x(0)) + "\" y1=\"" + n1(y) + "\" x2=\"" +
-                    n1(x(estensione_)) + "\" y2=\"" + n1(y) + "\"/>";
+  void asse(std::string& t, double y) const {
+    t += "<g class=\"axis\"><line x1=\"" + n1(x(0)) + "\" y1=\"" + n1(y) + "\" x2=\"" +
+         n1(x(estensione_)) + "\" y2=\"" + n1(y) + "\"/>";
     for (double m = 0; m <= estensione_ + 0.5; m += passo_km_ * 1000)
       t += "<line x1=\"" + n1(x(m)) + "\" y1=\"" + n1(y) + "\" x2=\"" + n1(x(m)) + "\" y2=\"" +
            n1(y + 6) + "\"/><text x=\"" + n1(x(m)) + "\" y=\"" + n1(y + 20) +
            "\" text-anchor=\"middle\">" + std::to_string(static_cast<long long>(m / 1000)) +
            "</text>";
     t += "<text class=\"unit\" x=\"8\" y=\"" + n1(y + 20) + "\">km</text></g>\n";
-    return t;
   }
 
-  std::string pannello_stazioni(double y) const {
-    std::string t = titolo(y, "Stations", "name, arr.");
+  void pannello_stazioni(std::string& t, double y) const {
+    t += titolo(y, "Stations", "name, arr.");
     const double base = y + altezza_stazioni;
     t += corsia(base);
     for (const stazione_pagina& st : stazioni_) {
@@ -274,11 +296,10 @@ class disegno {
       if (!tempi.empty()) t += "<tspan class=\"time\" dx=\"5\">" + tempi + "</tspan>";
       t += "</text></g>\n";
     }
-    return t;
   }
 
-  std::string pannello_segnali(double y) const {
-    std::string t = titolo(y, "Signals", "codes");
+  void pannello_segnali(std::string& t, double y) const {
+    t += titolo(y, "Signals", "codes");
     const double base = y + altezza_segnali;
     t += corsia(base);
     double ultima_x[2] = {-1e9, -1e9};
@@ -317,14 +338,13 @@ class disegno {
              "\" y=\"" + n1(base - 8) + "\" width=\"6\" height=\"6\"/></g>\n";
       }
     }
-    return t;
   }
 
   // The plan turned so that the line from its first to its last point runs
   // left to right, the way the kilometre axis does; one scale for both
   // directions.
   struct vista_piano {
-    const profilo_tracciato& p;
+    const punti_piano& p;
     double co, si, umin = 0, sc = 1, centro = 0;
     double u(std::int32_t m) const { return p.x(m) * co + p.y(m) * si; }
     double w(std::int32_t m) const { return -p.x(m) * si + p.y(m) * co; }
@@ -332,9 +352,8 @@ class disegno {
     double py(std::int32_t m) const { return centro - w(m) * sc; }
   };
 
-  vista_piano inquadra_piano(const std::vector<std::int32_t>& metri, double y,
+  vista_piano inquadra_piano(const punti_piano& p, const std::vector<std::int32_t>& metri, double y,
                              double& altezza) const {
-    const profilo_tracciato& p = s_.profilo;
     const std::int32_t ultimo = metri.back();
     const double dx = p.x(ultimo) - p.x(0), dy = p.y(ultimo) - p.y(0);
     const double angolo = (dx == 0 && dy == 0) ? std::numbers::pi / 2 : std::atan2(dy, dx);
@@ -356,8 +375,8 @@ class disegno {
   }
 
   // A kilometre tick every passo_km_, across the track on its left.
-  std::string tacche_piano(const vista_piano& v, std::int32_t ultimo) const {
-    std::string t = "<g class=\"plan-ticks\">";
+  void tacche_piano(std::string& t, const vista_piano& v, std::int32_t ultimo) const {
+    t += "<g class=\"plan-ticks\">";
     for (double m = 0; m <= ultimo; m += passo_km_ * 1000) {
       const auto mi = static_cast<std::int32_t>(m);
       const std::int32_t avanti = std::min(ultimo, mi + 1), indietro = std::max(0, mi - 1);
@@ -371,57 +390,84 @@ class disegno {
            "\" text-anchor=\"middle\">" + std::to_string(static_cast<long long>(m / 1000)) +
            "</text>";
     }
-    return t + "</g>\n";
+    t += "</g>\n";
   }
 
   // Each curve over the plan, thinned as the plan is, with its row's terms.
-  std::string curve_sul_piano(const vista_piano& v, std::int32_t ultimo, std::size_t passo) const {
-    std::string t = "<g class=\"curves\">";
+  void curve_sul_piano(std::string& t, const vista_piano& v, std::int32_t ultimo,
+                       std::size_t passo) const {
+    t += "<g class=\"curves\">";
     const auto salto = static_cast<std::int32_t>(passo);
-    for (const curva_piano& c : curve_piano(s_.profilo, ultimo)) {
-      t += "<path" + (righe_ ? attributi_riga(righe_->curva(c.da)) : "") + " d=\"M" +
-           n1(v.px(c.da)) + " " + n1(v.py(c.da));
+    for (const curva_piano& c : curve_piano(v.p, ultimo)) {
+      t += "<path";
+      if (righe_) t += attributi_riga(righe_->curva(c.da));
+      t += " d=\"";
+      aggiungi_punto(t, 'M', v.px(c.da), v.py(c.da));
       for (std::int32_t m = c.da + salto; m < c.a; m += salto)
-        t += "L" + n1(v.px(m)) + " " + n1(v.py(m));
-      t += "L" + n1(v.px(c.a)) + " " + n1(v.py(c.a)) + "\"><title>curve " +
-           (c.sinistra ? "left" : "right") + ", class " + std::to_string(c.classe) + ", from " +
-           std::to_string(c.da) + " to " + std::to_string(c.a) + " m</title></path>";
+        aggiungi_punto(t, 'L', v.px(m), v.py(m));
+      aggiungi_punto(t, 'L', v.px(c.a), v.py(c.a));
+      t += "\"><title>curve ";
+      t += c.sinistra ? "left" : "right";
+      t += ", class " + std::to_string(c.classe) + ", from " + std::to_string(c.da) + " to " +
+           std::to_string(c.a) + " m</title></path>";
     }
-    return t + "</g>\n";
+    t += "</g>\n";
   }
 
-  std::string pannello_piano(double y, double& altezza) const {
+  // The plan panel's points and frame, found before anything is drawn: its
+  // height places the panels below it and sizes the drawing. Kept where it
+  // was made: the frame reads the points it holds.
+  struct piano_inquadrato {
+    std::int32_t ultimo = -1;
+    std::size_t passo = 1;
+    std::vector<std::int32_t> metri;
+    std::optional<punti_piano> punti;
+    std::optional<vista_piano> vista;  // none when no plan was built
+    double altezza = altezza_piano_minima;
+  };
+
+  void inquadra(piano_inquadrato& piano, double y) const {
     const profilo_tracciato& p = s_.profilo;
     std::int32_t ultimo = p.metri() - 1;
     while (ultimo >= 0 && p.at(ultimo, coordinata_x).tipo == tipo_valore::vuoto) --ultimo;
-    if (!p.allocato() || ultimo < 1) {
-      altezza = altezza_piano_minima;
-      return titolo(y, "Track plan") + "<text class=\"note\" x=\"" + n1(x(0)) + "\" y=\"" +
-             n1(y + 30) + "\">no track plan was built</text>\n";
-    }
+    if (!p.allocato() || ultimo < 1) return;
     const std::size_t passo = passo_punti(static_cast<std::size_t>(ultimo) + 1);
-    std::vector<std::int32_t> metri;
-    for (std::int32_t m = 0; m <= ultimo; m += static_cast<std::int32_t>(passo)) metri.push_back(m);
-    if (metri.back() != ultimo) metri.push_back(ultimo);
-    const vista_piano v = inquadra_piano(metri, y, altezza);
+    for (std::int32_t m = 0; m <= ultimo; m += static_cast<std::int32_t>(passo))
+      piano.metri.push_back(m);
+    if (piano.metri.back() != ultimo) piano.metri.push_back(ultimo);
+    piano.ultimo = ultimo;
+    piano.passo = passo;
+    piano.punti.emplace(p, ultimo);
+    piano.vista.emplace(inquadra_piano(*piano.punti, piano.metri, y, piano.altezza));
+  }
 
-    std::string t = titolo(y, "Track plan", "top view");
+  void pannello_piano(std::string& t, double y, const piano_inquadrato& piano) const {
+    if (!piano.vista) {
+      t += titolo(y, "Track plan") + "<text class=\"note\" x=\"" + n1(x(0)) + "\" y=\"" +
+           n1(y + 30) + "\">no track plan was built</text>\n";
+      return;
+    }
+    const vista_piano& v = *piano.vista;
+    const std::vector<std::int32_t>& metri = piano.metri;
+    t += titolo(y, "Track plan", "top view");
     t += "<path class=\"plan\" d=\"";
     for (std::size_t k = 0; k < metri.size(); ++k)
-      t += (k ? "L" : "M") + n1(v.px(metri[k])) + " " + n1(v.py(metri[k]));
-    t += "\"/>\n" + curve_sul_piano(v, ultimo, passo) + tacche_piano(v, ultimo);
+      aggiungi_punto(t, k ? 'L' : 'M', v.px(metri[k]), v.py(metri[k]));
+    t += "\"/>\n";
+    curve_sul_piano(t, v, piano.ultimo, piano.passo);
+    tacche_piano(t, v, piano.ultimo);
     for (const stazione_pagina& st : stazioni_) {
       const std::int32_t m = st.v->valore_c;
-      if (m < 0 || m > ultimo) continue;
+      if (m < 0 || m > piano.ultimo) continue;
       t += "<circle class=\"plan-station\"" + di_stazione(*st.v) + " cx=\"" + n1(v.px(m)) +
            "\" cy=\"" + n1(v.py(m)) + "\" r=\"2.5\"><title>" + testo_pagina(st.v->testo) +
            "</title></circle>";
     }
-    return t + "\n";
+    t += "\n";
   }
 
-  std::string pannello_profilo(double y) const {
-    std::string t = titolo(y, "Profile", "height, m");
+  void pannello_profilo(std::string& t, double y) const {
+    t += titolo(y, "Profile", "height, m");
     // Heights at the cell boundaries, from each cell's gradient read as per
     // mille over its 50 metres.
     std::vector<double> altezze(celle_attributi_ + 1, 0.0);
@@ -450,17 +496,23 @@ class disegno {
 
     const std::size_t passo = passo_punti(altezze.size());
     std::string linea;
+    // Each point: its command, two numbers of a pixel plot and a space.
+    linea.reserve((altezze.size() / passo + 2) * 24);
     std::size_t ultimo = 0;
     for (std::size_t i = 0; i < altezze.size(); i += passo) {
-      linea += (i ? "L" : "M") + n1(x(metro_cella(i))) + " " + n1(py(altezze[i]));
+      aggiungi_punto(linea, i ? 'L' : 'M', x(metro_cella(i)), py(altezze[i]));
       ultimo = i;
     }
     if (ultimo != altezze.size() - 1)
-      linea += "L" + n1(x(metro_cella(altezze.size() - 1))) + " " + n1(py(altezze.back()));
+      aggiungi_punto(linea, 'L', x(metro_cella(altezze.size() - 1)), py(altezze.back()));
     const double fine = x(metro_cella(altezze.size() - 1));
-    t += "<path class=\"profile-fill\" d=\"" + linea + "L" + n1(fine) + " " + n1(basso) + "L" +
-         n1(x(0)) + " " + n1(basso) + "Z\"/>\n";
-    t += "<path class=\"profile\" d=\"" + linea + "\"/>\n";
+    t += "<path class=\"profile-fill\" d=\"";
+    t += linea;
+    aggiungi_punto(t, 'L', fine, basso);
+    aggiungi_punto(t, 'L', x(0), basso);
+    t += "Z\"/>\n<path class=\"profile\" d=\"";
+    t += linea;
+    t += "\"/>\n";
     // A hover over each stretch of one gradient: its heights change along a
     // straight line, so its two ends draw it.
     t += "<g class=\"gradients\">";
@@ -474,7 +526,6 @@ class disegno {
          "\" text-anchor=\"end\">" + n1(hmax) + "</text><text class=\"scale\" x=\"" +
          n1(margine_sinistro - 4) + "\" y=\"" + n1(basso) + "\" text-anchor=\"end\">" + n1(hmin) +
          "</text>\n";
-    return t;
   }
 
   // The vertical scale of a panel: 0 at `basso`, `massimo` at `alto`. A
@@ -488,15 +539,23 @@ class disegno {
   };
 
   // A step line of one byte field over the cells that carry stretch values.
-  std::string gradini(std::uint8_t cella::*campo, double fattore, const scala_verticale& sv,
-                      const char* classe) const {
-    if (celle_attributi_ == 0) return "";
-    std::string d = "M" + n1(x(0)) + " " + n1(sv.py(s_.percorso[0].*campo * fattore));
+  void gradini(std::string& d, std::uint8_t cella::*campo, double fattore,
+               const scala_verticale& sv, const char* classe) const {
+    if (celle_attributi_ == 0) return;
+    d += "<path class=\"";
+    d += classe;
+    d += "\" d=\"";
+    aggiungi_punto(d, 'M', x(0), sv.py(s_.percorso[0].*campo * fattore));
     for (std::size_t i = 1; i < celle_attributi_; ++i)
-      if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo)
-        d += "H" + n1(x(metro_cella(i))) + "V" + n1(sv.py(s_.percorso[i].*campo * fattore));
-    d += "H" + n1(x(metro_cella(celle_attributi_)));
-    return "<path class=\"" + std::string(classe) + "\" d=\"" + d + "\"/>\n";
+      if (s_.percorso[i].*campo != s_.percorso[i - 1].*campo) {
+        d += 'H';
+        aggiungi_decimali(d, x(metro_cella(i)), 1);
+        d += 'V';
+        aggiungi_decimali(d, sv.py(s_.percorso[i].*campo * fattore), 1);
+      }
+    d += 'H';
+    aggiungi_decimali(d, x(metro_cella(celle_attributi_)), 1);
+    d += "\"/>\n";
   }
 
   double massimo_campo(std::uint8_t cella::*campo, double fattore) const {
@@ -519,8 +578,8 @@ class disegno {
   }
 
   // A hover over each stretch of one speed limit, along its step of the line.
-  std::string suggerimenti_limiti(const scala_verticale& sv) const {
-    std::string t = "<g class=\"limits\">";
+  void suggerimenti_limiti(std::string& t, const scala_verticale& sv) const {
+    t += "<g class=\"limits\">";
     for (const tratto_celle& r :
          tratti_celle(s_.percorso, celle_attributi_, &cella::velocita_limite)) {
       const double v = r.valore * 5.0;
@@ -529,13 +588,12 @@ class disegno {
            std::to_string(r.valore * 5) + " km/h from " + metri_di(r.da) + " to " + metri_di(r.a) +
            " m</title></path>";
     }
-    return t + "</g>\n";
+    t += "</g>\n";
   }
 
   // Slowdowns, from each start cell to the next end cell at their speed, and
   // their warning boards.
-  std::string rallentamenti(double y, const scala_verticale& sv) const {
-    std::string t;
+  void rallentamenti(std::string& t, double y, const scala_verticale& sv) const {
     constexpr std::size_t nessuno = static_cast<std::size_t>(-1);
     std::size_t inizio = nessuno;
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
@@ -561,12 +619,10 @@ class disegno {
              n1(y + 14) + "h8l-4 -8z\"/></g>\n";
       }
     }
-    return t;
   }
 
   // Speed-indicator boards and abatements, on the top rows of the panel.
-  std::string tavole_e_abbattimenti(double y, const scala_verticale& sv) const {
-    std::string t;
+  void tavole_e_abbattimenti(std::string& t, double y, const scala_verticale& sv) const {
     for (std::size_t i = 0; i < s_.percorso.size(); ++i) {
       const cella& c = s_.percorso[i];
       if (c.tipo_cella == tipo_oggetto::indicatore_velocita) {
@@ -588,11 +644,10 @@ class disegno {
         t += "</g>\n";
       }
     }
-    return t;
   }
 
-  std::string pannello_velocita(double y) const {
-    std::string t = titolo(y, "Speed", "km/h");
+  void pannello_velocita(std::string& t, double y) const {
+    t += titolo(y, "Speed", "km/h");
     // Lines every 20 km/h, every 40 above 100; the top of the scale is one
     // of them, so that the marks drawn near it have a labelled line above.
     const double passo = std::max(20.0, velocita_massima()) > 100 ? 40 : 20;
@@ -603,14 +658,15 @@ class disegno {
            n1(x(estensione_)) + "\" y2=\"" + n1(sv.py(v)) + "\"/><text class=\"scale\" x=\"" +
            n1(margine_sinistro - 4) + "\" y=\"" + n1(sv.py(v) + 4) + "\" text-anchor=\"end\">" +
            std::to_string(static_cast<int>(v)) + "</text>";
-    t += "\n" + rallentamenti(y, sv);
-    t += gradini(&cella::velocita_limite, 5, sv, "speed");
-    t += suggerimenti_limiti(sv);
-    return t + tavole_e_abbattimenti(y, sv);
+    t += "\n";
+    rallentamenti(t, y, sv);
+    gradini(t, &cella::velocita_limite, 5, sv, "speed");
+    suggerimenti_limiti(t, sv);
+    tavole_e_abbattimenti(t, y, sv);
   }
 
-  std::string pannello_aderenza(double y) const {
-    std::string t = titolo(y, "Adhesion", "%");
+  void pannello_aderenza(std::string& t, double y) const {
+    t += titolo(y, "Adhesion", "%");
     const double alto = y + 30, basso = y + altezza_aderenza;
     const double massimo = std::max(100.0, massimo_campo(&cella::aderenza, 1));
     t += "<line class=\"hgrid\" x1=\"" + n1(x(0)) + "\" y1=\"" + n1(alto) + "\" x2=\"" +
@@ -618,7 +674,7 @@ class disegno {
          n1(margine_sinistro - 4) + "\" y=\"" + n1(alto + 4) + "\" text-anchor=\"end\">" +
          std::to_string(static_cast<int>(massimo)) + "</text><text class=\"scale\" x=\"" +
          n1(margine_sinistro - 4) + "\" y=\"" + n1(basso) + "\" text-anchor=\"end\">0</text>\n";
-    return t + gradini(&cella::aderenza, 1, {alto, basso, massimo}, "adhesion");
+    gradini(t, &cella::aderenza, 1, {alto, basso, massimo}, "adhesion");
   }
 
   const scenario& s_;
@@ -731,7 +787,10 @@ std::string corpo_rapporto(const scenario& s, std::int32_t stazioni,
                      : "Warnings") +
          "</h2>\n<pre>" + html(diagnostiche) + "</pre>\n</section>\n";
   if (!d) return t;
-  t += "<div class=\"chart\">\n" + d->svg() + "</div>\n";
+  t.reserve(t.size() + d->spazio_previsto());
+  t += "<div class=\"chart\">\n";
+  d->svg(t);
+  t += "</div>\n";
   t += legenda_pagina();
   t += "<section>\n<h2>Timetable</h2>\n" + d->tabella_orario() + "</section>\n";
   return t;
