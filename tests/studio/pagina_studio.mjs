@@ -384,7 +384,12 @@ async function misura() {
       v.dispatch({ changes: { from: da, to: da + attuale.length, insert: nuovo } });
       attuale = nuovo;
       diagnostiche.push(await d - t0);
-      disegni.push(await g - t0);
+      await g;
+      // Drawn means laid out too, as the author sees it.
+      document.body.offsetHeight;
+      disegni.push(performance.now() - t0);
+      // The next edit comes after the page has drawn its frame.
+      await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
     }
     return { diagnostiche, disegni };
   }, nomeTreno);
