@@ -169,7 +169,7 @@ async function salvaDati() {
 
 async function salvaCopioni() {
   const copioni = QUALI.map((q) => ({ q, ...copioneDa(q) }));
-  for (const c of copioni) stato[c.q].codifica = scriviTesto('', stato[c.q].codifica).codifica;
+  let dove;
   if (servita() && stato.cartella) {
     try {
       for (const c of copioni)
@@ -177,14 +177,17 @@ async function salvaCopioni() {
     } catch (e) {
       return avvisa(`Not saved: ${e.message}`, 'errore');
     }
-    avvisa(`Saved ${copioni.map((c) => c.nome).join(' and ')} in ${stato.cartella}.`);
+    dove = `in ${stato.cartella}`;
   } else {
     for (const c of copioni) scarica(c.nome, c.byte);
-    avvisa(`Saved ${copioni.map((c) => c.nome).join(' and ')} to your downloads.`);
+    dove = 'to your downloads';
   }
-  const cambiate = copioni.filter((c) => c.cambiata).map((c) => c.nome);
-  if (cambiate.length)
-    avvisa(`Saved in UTF-8: ${cambiate.join(', ')} now hold characters Windows-1252 has no place for.`);
+  // A script saved in UTF-8 because of what was typed stays UTF-8 from now on.
+  const cambiate = copioni.filter((c) => c.cambiata);
+  for (const c of cambiate) stato[c.q].codifica = 'utf-8';
+  avvisa(`Saved ${copioni.map((c) => c.nome).join(' and ')} ${dove}.` + (cambiate.length
+    ? ` In UTF-8: ${cambiate.map((c) => c.nome).join(', ')}, which now hold characters Windows-1252 has no place for.`
+    : ''));
   stato.salvato = true;
   await dimentica().catch(() => {});
 }

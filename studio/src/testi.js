@@ -14,12 +14,10 @@ export function leggiTesto(byte) {
   }
 }
 
-// Windows-1252's characters of 0x80 to 0x9F, by their byte.
+// Windows-1252's characters of 0x80 to 0x9F, by their byte; the five bytes
+// it leaves undefined read as the control of the same number, and go back so.
 const alti = new Map();
-for (let b = 0x80; b <= 0x9f; ++b) {
-  const c = windows1252.decode(new Uint8Array([b]));
-  if (c !== '\ufffd' && c.codePointAt(0) !== b) alti.set(c.codePointAt(0), b);
-}
+for (let b = 0x80; b <= 0x9f; ++b) alti.set(windows1252.decode(new Uint8Array([b])).codePointAt(0), b);
 
 // The text in Windows-1252; null when a character has no place there.
 function in1252(testo) {
