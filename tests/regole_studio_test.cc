@@ -119,7 +119,7 @@ TEST(RegoleStudio, ASaveGoesAheadOnlyOverWhatThePageOpened) {
       {"both version and new", {v, true}, sul_disco::file, v, 400},
   };
   for (const caso& c : casi) {
-    const std::optional<rifiuto> no = decidi_scrittura("A_linea.txt", c.r, c.presente,
+    const std::optional<rifiuto_studio> no = decidi_scrittura("A_linea.txt", c.r, c.presente,
                                                        c.versione_presente);
     EXPECT_EQ(no ? no->stato : 0, c.stato) << c.quale;
     if (no) {

@@ -114,7 +114,7 @@ risposta_studio cartella_studio::scrivi(tipo_copione tipo, const std::string& no
       return testo(409, nome + " cannot be read to compare it: " + c.motivo);
     if (c.byte) versione_presente = versione_di(*c.byte);
   }
-  if (const std::optional<rifiuto> no = decidi_scrittura(nome, r, presente, versione_presente))
+  if (const std::optional<rifiuto_studio> no = decidi_scrittura(nome, r, presente, versione_presente))
     return testo(no->stato, no->motivo);
   try {
     sostituisci_file(file, corpo);

@@ -110,33 +110,33 @@ std::string versione_di(std::string_view byte) {
   return testo;
 }
 
-std::optional<rifiuto> decidi_scrittura(const std::string& nome, const richiesta_scrittura& r,
+std::optional<rifiuto_studio> decidi_scrittura(const std::string& nome, const richiesta_scrittura& r,
                                         sul_disco presente,
                                         const std::optional<std::string>& versione_presente) {
   if (r.versione.has_value() == r.nuovo)
-    return rifiuto{400, "a save names either the version it was opened at (X-Versione) or a new "
+    return rifiuto_studio{400, "a save names either the version it was opened at (X-Versione) or a new "
                         "script (X-Nuovo: 1)"};
   if (r.nuovo) {
     // The refusal of `scripts` without --force: nothing already under the
     // name is replaced by a script the page did not open.
     if (presente != sul_disco::nulla)
-      return rifiuto{409, nome + " exists already; a new script never replaces it: open it, or "
+      return rifiuto_studio{409, nome + " exists already; a new script never replaces it: open it, or "
                                  "save under another name"};
     return std::nullopt;
   }
   switch (presente) {
     case sul_disco::nulla:
-      return rifiuto{409, nome + " was removed from the folder since it was opened; save it as "
+      return rifiuto_studio{409, nome + " was removed from the folder since it was opened; save it as "
                                  "a new script to write it again"};
     case sul_disco::collegamento:
-      return rifiuto{409, nome + " is a symbolic link, and no save replaces one"};
+      return rifiuto_studio{409, nome + " is a symbolic link, and no save replaces one"};
     case sul_disco::altro:
-      return rifiuto{409, nome + " is not a regular file (a folder, a device or a pipe)"};
+      return rifiuto_studio{409, nome + " is not a regular file (a folder, a device or a pipe)"};
     case sul_disco::file:
       break;
   }
   if (versione_presente != r.versione)
-    return rifiuto{409, nome + " changed on disk since it was opened; nothing was written: "
+    return rifiuto_studio{409, nome + " changed on disk since it was opened; nothing was written: "
                                "open it again, or save under another name"};
   return std::nullopt;
 }

@@ -47,14 +47,14 @@ struct richiesta_scrittura {
 };
 
 // A save refused: the HTTP status and the one line the page shows.
-struct rifiuto {
+struct rifiuto_studio {
   int stato;
   std::string motivo;
 };
 
 // Whether the save of `nome` may go ahead, given what the disk holds under
 // that name and, for a regular file, its version now.
-std::optional<rifiuto> decidi_scrittura(const std::string& nome, const richiesta_scrittura& r,
+std::optional<rifiuto_studio> decidi_scrittura(const std::string& nome, const richiesta_scrittura& r,
                                         sul_disco presente,
                                         const std::optional<std::string>& versione_presente);
 
