@@ -17,16 +17,10 @@
 #include "report/pagina.h"
 #include "scripts/copioni.h"
 #include "tests/banco/scenario_ripetuto.h"
+#include "tests/impronta.h"
 
 namespace compattatore {
 namespace {
-
-// FNV-1a, 64 bits: enough to tell any change of a page apart.
-std::uint64_t impronta(std::string_view byte) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (unsigned char b : byte) h = (h ^ b) * 0x100000001b3u;
-  return h;
-}
 
 // Taken from the drawing as it was written with printf and a string per
 // number.

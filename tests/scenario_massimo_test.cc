@@ -13,16 +13,10 @@
 #include "compact/file_dati.h"
 #include "scripts/copioni.h"
 #include "tests/banco/scenario_ripetuto.h"
+#include "tests/impronta.h"
 
 namespace compattatore {
 namespace {
-
-// FNV-1a, 64 bits: enough to tell any change of a file apart.
-std::uint64_t impronta(std::string_view byte) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (unsigned char b : byte) h = (h ^ b) * 0x100000001b3u;
-  return h;
-}
 
 TEST(ScenarioMassimo, TheLongestLineWritesTheSameFiles) {
   const banco::copioni_ripetuti c = banco::scenario_massimo();
