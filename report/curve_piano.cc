@@ -68,4 +68,13 @@ std::vector<curva_piano> curve_piano(const punti_piano& p, std::int32_t ultimo) 
   return curve;
 }
 
+const std::vector<curva_piano>& curve_ricordate::di(const punti_piano& p, std::int32_t ultimo) {
+  if (!valide_ || ultimo != ultimo_) {
+    curve_ = curve_piano(p, ultimo);
+    ultimo_ = ultimo;
+    valide_ = true;
+  }
+  return curve_;
+}
+
 }  // namespace compattatore

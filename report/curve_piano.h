@@ -26,4 +26,19 @@ std::vector<curva_piano> curve_piano(const profilo_tracciato& p, std::int32_t ul
 // The same from the points the drawing already reads the plan through.
 std::vector<curva_piano> curve_piano(const punti_piano& p, std::int32_t ultimo);
 
+// The curves of a plan kept for the next drawing of the same plan: measuring
+// every metre's turn is most of a long line's drawing, and a page that
+// redraws at every keystroke in the train script draws one plan again and
+// again. Whoever keeps it says when the plan may have changed.
+class curve_ricordate {
+ public:
+  const std::vector<curva_piano>& di(const punti_piano& p, std::int32_t ultimo);
+  void dimentica() { valide_ = false; }
+
+ private:
+  bool valide_ = false;
+  std::int32_t ultimo_ = 0;
+  std::vector<curva_piano> curve_;
+};
+
 }  // namespace compattatore

@@ -119,8 +119,9 @@ struct stazione_pagina {
 
 class disegno {
  public:
-  disegno(const scenario& s, std::int32_t stazioni, const righe_disegno* righe)
-      : s_(s), righe_(righe) {
+  disegno(const scenario& s, std::int32_t stazioni, const righe_disegno* righe,
+          curve_ricordate* curve)
+      : s_(s), righe_(righe), curve_(curve) {
     estensione_ = metro_cella(s.percorso.size());
     larghezza_ = std::max(larghezza_minima, estensione_ / 1000.0 * pixel_per_km);
     // The stretch values (speed, adhesion, gradient) end three cells before
@@ -398,7 +399,9 @@ class disegno {
                        std::size_t passo) const {
     t += "<g class=\"curves\">";
     const auto salto = static_cast<std::int32_t>(passo);
-    for (const curva_piano& c : curve_piano(v.p, ultimo)) {
+    std::vector<curva_piano> misurate;
+    if (!curve_) misurate = curve_piano(v.p, ultimo);
+    for (const curva_piano& c : curve_ ? curve_->di(v.p, ultimo) : misurate) {
       t += "<path";
       if (righe_) t += attributi_riga(righe_->curva(c.da));
       t += " d=\"";
@@ -679,6 +682,7 @@ class disegno {
 
   const scenario& s_;
   const righe_disegno* righe_;
+  curve_ricordate* curve_;
   double estensione_ = 0;
   double larghezza_ = 0;
   double passo_km_ = 1;
@@ -759,11 +763,11 @@ std::string stile_rapporto() {
 
 std::string corpo_rapporto(const scenario& s, std::int32_t stazioni,
                            const std::string& diagnostiche, bool con_errori,
-                           const righe_disegno* righe) {
+                           const righe_disegno* righe, curve_ricordate* curve) {
   std::string t = "<header>\n<h1>" + titolo_pagina(s) + "</h1>\n";
   std::optional<disegno> d;
   if (s.percorso_dimensionato()) {
-    d.emplace(s, stazioni, righe);
+    d.emplace(s, stazioni, righe, curve);
     const voce& totali = s.voci[voce_totali];
     const voce& intestazione = s.voci[voce_treno];
     t +=

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "report/curve_piano.h"
 #include "report/righe_disegno.h"
 #include "store/scenario.h"
 
@@ -29,10 +30,12 @@ std::string pagina_rapporto(const scenario& s, std::int32_t stazioni,
 // what the page holds between <body> and </body>. With `righe`, each element
 // drawn from a script row carries data-copione="linea" or "treno" and
 // data-riga (the row's 0-based line), so that a click on it can lead to the
-// row; the page of `report` has none.
+// row; the page of `report` has none. With `curve`, the plan's curves are
+// taken from there when it holds those of this plan (report/curve_piano.h).
 std::string stile_rapporto();
 std::string corpo_rapporto(const scenario& s, std::int32_t stazioni,
                            const std::string& diagnostiche, bool con_errori = true,
-                           const righe_disegno* righe = nullptr);
+                           const righe_disegno* righe = nullptr,
+                           curve_ricordate* curve = nullptr);
 
 }  // namespace compattatore

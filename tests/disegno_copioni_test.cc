@@ -152,5 +152,43 @@ TEST(DisegnoCopioni, TheBodyIsReportsWithTheRowsAdded) {
   EXPECT_EQ(conta("<g class=\"signal\" data-copione=\"treno\""), 48u);
 }
 
+// A page redrawing at every keystroke keeps the line script's reading, its
+// plan and the plan's curves: whatever changed in between, in either script,
+// the drawing is the one made afresh.
+TEST(DisegnoCopioni, WhatTheLastDrawingKeptNeverShowsInTheNext) {
+  const esempio_copioni& e = *esempio("small");
+  const std::string linea = e.linea().testo(), treno = e.treno().testo();
+  const auto cambia = [](std::string testo, const std::string& da, const std::string& a) {
+    const std::size_t dove = testo.find(da);
+    EXPECT_NE(dove, std::string::npos) << da;
+    return dove == std::string::npos ? testo : testo.replace(dove, da.size(), a);
+  };
+  const struct {
+    const char* passo;
+    std::string linea, treno;
+  } passi[] = {
+      {"as written", linea, treno},
+      {"a station off the grid, refused", linea, cambia(treno, "stazione,  2700", "stazione,  2725")},
+      {"a curve moved", cambia(linea, "curvas4,  800", "curvas4,  900"), treno},
+      {"a train edit over the moved curve", cambia(linea, "curvas4,  800", "curvas4,  900"),
+       cambia(treno, "stazione,  2700", "stazione,  2750")},
+      {"a curve row refused", cambia(linea, "curvad3,  2500", "curvad3,  25x0"), treno},
+      {"the curves as written again", linea, treno},
+      {"a shorter line", cambia(linea, "lunghezza percorso,  6000", "lunghezza percorso,  5000"),
+       treno},
+      {"as written once more", linea, treno},
+  };
+  memoria_disegno memoria;
+  for (const auto& p : passi) {
+    SCOPED_TRACE(p.passo);
+    const copione l{"Lago_Verde_linea.txt", p.linea}, t{"Lago_Verde_101-.txt", p.treno};
+    EXPECT_EQ(disegno_copioni(l, t, memoria), disegno_copioni(l, t));
+  }
+  // The steps differ where they should: the memory is not a copy of one drawing.
+  const copione l{"Lago_Verde_linea.txt", linea};
+  EXPECT_NE(disegno_copioni(l, {"Lago_Verde_101-.txt", treno}, memoria),
+            disegno_copioni(l, {"Lago_Verde_101-.txt", passi[1].treno}, memoria));
+}
+
 }  // namespace
 }  // namespace compattatore

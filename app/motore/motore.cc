@@ -32,6 +32,10 @@ using namespace compattatore;
 esito_compilazione ultimo_esito;
 std::string ultime_risposte;
 std::string ultimo_disegno;
+// The line script the page draws is read again only when it changed: at one
+// keystroke after another in the train script, its reading, track plan and
+// curves stay.
+memoria_disegno memoria_del_disegno;
 file_dati_ricevuti file_da_decompilare;
 
 copione copione_di(const char* byte, std::size_t lunghezza, const char* nome) {
@@ -197,7 +201,8 @@ EMSCRIPTEN_KEEPALIVE const char* motore_disegno(const char* linea, std::size_t l
                                                 const char* nome_treno) {
   try {
     ultimo_disegno = disegno_copioni(copione_di(linea, lunghezza_linea, nome_linea),
-                                     copione_di(treno, lunghezza_treno, nome_treno));
+                                     copione_di(treno, lunghezza_treno, nome_treno),
+                                     memoria_del_disegno);
   } catch (const std::exception& e) {
     ultimo_disegno = paragrafo_guasto(e.what());
   } catch (...) {

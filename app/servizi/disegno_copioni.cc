@@ -10,18 +10,43 @@
 
 namespace compattatore {
 
-std::string disegno_copioni(const copione& linea, const copione& treno) {
+namespace {
+
+std::string disegno(const copione& linea, const copione& treno, const lettura_copioni& leggi,
+                    curve_ricordate* curve = nullptr) {
   // The names as `report` takes them when none is given.
   const nomi_dai_file nomi = nomi_dai_copioni(linea.nome, treno.nome);
   const copioni_autore copioni = prepara_copioni(linea, treno, codifica_copione::indovina);
   const esito_verifica esito =
       verifica(nomi.nome_linea.value_or(nome_linea_incorporato),
-               nomi.numero_treno.value_or(numero_treno_incorporato), copioni);
+               nomi.numero_treno.value_or(numero_treno_incorporato), copioni, leggi);
   // The rows are looked for in the scripts the reader read: a conversion
   // from UTF-8 keeps every line where it was.
   const righe_disegno righe(copioni.linea.testo.value_or(""), copioni.treno.testo.value_or(""));
   return corpo_rapporto(esito.finale, esito.esito_finale.stazioni,
-                        testo_verifica(esito, treno.nome), !esito.pulito(false), &righe);
+                        testo_verifica(esito, treno.nome), !esito.pulito(false), &righe, curve);
+}
+
+}  // namespace
+
+std::string disegno_copioni(const copione& linea, const copione& treno) {
+  return disegno(linea, treno, [](scenario& s, const copione& l, const copione& t) {
+    return compatta(s, 1, l, t);
+  });
+}
+
+std::string disegno_copioni(const copione& linea, const copione& treno,
+                            memoria_disegno& memoria) {
+  const auto leggi = [&memoria](scenario& s, const copione& l, const copione& t) {
+    esito_compattazione letto = memoria.letture_.leggi(s, 1, l, t);
+    // Another line script read, another plan: its curves are measured anew.
+    if (memoria.letture_.letture_linea() != memoria.letture_curve_) {
+      memoria.curve_.dimentica();
+      memoria.letture_curve_ = memoria.letture_.letture_linea();
+    }
+    return letto;
+  };
+  return disegno(linea, treno, leggi, &memoria.curve_);
 }
 
 }  // namespace compattatore

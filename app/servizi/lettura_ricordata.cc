@@ -17,11 +17,12 @@ const lettura_ricordata::ricordo& lettura_ricordata::linea_letta(const scenario&
   azzera_store(letto, j);
   registro_stati stati;
   const esito_linea letta = memorizza_linea(letto, stati, linea);
-  // The train reading and the completion never look at the plan: only the
-  // rest of the store is kept, to be copied for every reading.
+  // The train reading and the completion never look at the plan: the rest
+  // of the store is kept, to be copied for every reading, and the plan only
+  // for a drawing.
   ricordi_.push_front({s.nome_linea, s.numero_treno, linea.nome, linea.testo, linea.guasto, j,
                        std::move(static_cast<scenario_senza_profilo&>(letto)), std::move(stati),
-                       letta});
+                       letta, con_profilo_ ? std::move(letto.profilo) : profilo_tracciato()});
   if (ricordi_.size() > capienza_) ricordi_.pop_back();
   return ricordi_.front();
 }
@@ -30,7 +31,7 @@ esito_compattazione lettura_ricordata::leggi(scenario& s, std::int32_t j, const 
                                              const copione& treno) {
   const ricordo& r = linea_letta(s, j, linea);
   static_cast<scenario_senza_profilo&>(s) = r.dopo;
-  s.profilo.svuota();
+  s.profilo.copia_da(r.profilo);
   registro_stati stati = r.stati;
   if (!r.letta.dopo) return completa_lettura(s, std::move(stati), r.letta.esito);
   const esito_lettura letto = memorizza_treno(s, stati, treno, *r.letta.dopo);

@@ -5,7 +5,8 @@
 // then reads only itself, and the track plan is not drawn again. The
 // statuses, the item table and the route cells come out as `compatta` gives
 // them; the track plan of such a reading stays empty, since nothing of a
-// train script's reading or of the completion looks at it.
+// train script's reading or of the completion looks at it, unless the
+// plans are kept for a drawing of the scenario.
 
 #include <cstddef>
 #include <list>
@@ -20,8 +21,10 @@ namespace compattatore {
 class lettura_ricordata {
  public:
   // At most `capienza` line scripts are kept, the least recently read
-  // given up first.
-  explicit lettura_ricordata(std::size_t capienza = 8) : capienza_(capienza) {}
+  // given up first. With `con_profilo`, the track plan each drew is kept
+  // too and copied into every reading over it, as `compatta` leaves it.
+  explicit lettura_ricordata(std::size_t capienza = 8, bool con_profilo = false)
+      : capienza_(capienza), con_profilo_(con_profilo) {}
 
   // One reading, as compatta(s, j, linea, treno) with the track plan drawn
   // for each line script read first.
@@ -41,11 +44,13 @@ class lettura_ricordata {
     scenario_senza_profilo dopo;  // the store as the line script left it
     registro_stati stati;         // and the statuses it recorded
     esito_linea letta;
+    profilo_tracciato profilo;    // empty unless plans are kept
   };
 
   const ricordo& linea_letta(const scenario& s, std::int32_t j, const copione& linea);
 
   std::size_t capienza_;
+  bool con_profilo_;
   std::list<ricordo> ricordi_;  // the most recent first
   std::size_t letture_linea_ = 0;
 };

@@ -62,7 +62,12 @@ export class Disegno {
   // nearest row above it that draws something, and scrolls it into view.
   evidenzia(copione, riga, scorri = true) {
     this.scelta = [copione, riga];
-    for (const el of this.radice.querySelectorAll('.scelto')) el.classList.remove('scelto');
+    // The mark goes without a trace: the elements a redraw keeps stay as
+    // their markup made them.
+    for (const el of this.radice.querySelectorAll('.scelto')) {
+      el.classList.remove('scelto');
+      if (!el.classList.length) el.removeAttribute('class');
+    }
     let migliore = null, rigaMigliore = -1;
     for (const el of this.radice.querySelectorAll(`[data-copione="${copione}"]`)) {
       const r = Number(el.dataset.riga);

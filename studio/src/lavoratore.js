@@ -28,7 +28,8 @@ onmessage = async (evento) => {
   try {
     const motore = await pronto;
     const esito = lavori[r.tipo](motore, r);
-    if (r.id !== undefined) postMessage({ id: r.id, esito });
+    // Bytes are handed over, not copied.
+    if (r.id !== undefined) postMessage({ id: r.id, esito }, esito instanceof Uint8Array ? [esito.buffer] : []);
   } catch (e) {
     if (r.id !== undefined) postMessage({ id: r.id, errore: String(e && e.message || e) });
   }

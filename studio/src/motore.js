@@ -2,6 +2,8 @@
 // or text out. Every function copies its inputs into the module's memory and
 // copies its results out before the next call can replace them.
 
+const utf8 = new TextDecoder();
+
 export class Motore {
   constructor(modulo) {
     this.m = modulo;
@@ -23,8 +25,17 @@ export class Motore {
     }
   }
 
+  // The bytes of the UTF-8 text ended by a NUL at `puntatore`, as a view
+  // into the module's memory: the drawing is a megabyte of it, so its end is
+  // found by the typed array's own search.
+  vistaTesto(puntatore) {
+    if (!puntatore) return new Uint8Array();
+    const fine = this.m.HEAPU8.indexOf(0, puntatore);
+    return this.m.HEAPU8.subarray(puntatore, fine < 0 ? this.m.HEAPU8.length : fine);
+  }
+
   testo(puntatore) {
-    return puntatore ? this.m.UTF8ToString(puntatore) : '';
+    return utf8.decode(this.vistaTesto(puntatore));
   }
 
   // The files the last call gave: [{nome, byte}].
@@ -53,11 +64,12 @@ export class Motore {
     };
   }
 
-  // The drawing of two scripts, as `report` draws it: an HTML fragment.
+  // The drawing of two scripts, as `report` draws it: an HTML fragment, in
+  // UTF-8 bytes of its own (a megabyte to hand over, not to copy).
   disegno(linea, treno) {
     return this.conValori([linea.byte, linea.nome, treno.byte, treno.nome], (p) =>
-      this.testo(this.m._motore_disegno(p[0], linea.byte.length, p[1], p[2], treno.byte.length,
-                                        p[3])));
+      this.vistaTesto(this.m._motore_disegno(p[0], linea.byte.length, p[1], p[2],
+                                             treno.byte.length, p[3])).slice());
   }
 
   stileDisegno() {

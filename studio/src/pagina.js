@@ -13,8 +13,12 @@ import { scarica, scaricaZip } from './scaricamenti.js';
 
 const $ = (id) => document.getElementById(id);
 const QUALI = ['linea', 'treno'];
+const utf8 = new TextDecoder();
 
 const collegamento = new Collegamento();
+// The drawing has a worker of its own: a redraw never waits behind the
+// language server, nor the diagnostics behind a redraw.
+const disegnatore = new Collegamento();
 const eventi = new EventTarget();  // 'diagnostiche' and 'disegno', for whoever measures
 const stato = {
   linea: { nome: '', codifica: 'utf-8', fineRiga: '\r\n', versione: null },
@@ -46,7 +50,7 @@ function copioneDa(quale) {
 
 const disegno = new Disegno($('disegno'), {
   alClic: (quale, riga) => { if (stato.viste[quale]) vaiARiga(stato.viste[quale], riga); },
-  chiedi: () => collegamento.chiedi('disegno', { linea: copioneDa('linea'), treno: copioneDa('treno') }),
+  chiedi: async () => utf8.decode(await disegnatore.chiedi('disegno', { linea: copioneDa('linea'), treno: copioneDa('treno') })),
   fatto: (tempi) => eventi.dispatchEvent(new CustomEvent('disegno', { detail: tempi })),
   fallito: (e) => avvisa(`The drawing failed: ${e.message}`, 'errore'),
 });
@@ -108,6 +112,10 @@ collegamento.allaRipartenza.push((motivo) => {
   client.disconnect();
   client.connect(collegamento.trasporto());
   disegno.inCorso = false;
+  ridisegna();
+});
+disegnatore.allaRipartenza.push((motivo) => {
+  avvisa(`The drawing stopped (${motivo}) and was started again.`, 'errore');
   ridisegna();
 });
 
@@ -195,7 +203,7 @@ async function salvaCopioni() {
 // ---- start
 
 async function inizia() {
-  disegno.impostaStile(await collegamento.chiedi('stile'));
+  disegno.impostaStile(await disegnatore.chiedi('stile'));
   const cartella = await leggiCartella();
   if (cartella?.linea && cartella?.treno) {
     stato.cartella = cartella.cartella;

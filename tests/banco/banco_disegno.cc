@@ -64,5 +64,30 @@ void BM_DisegnoCopioni(benchmark::State& state) {
 }
 BENCHMARK(BM_DisegnoCopioni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same redraw at one keystroke after another in the train script, as
+// the page's drawing worker makes it: the line script's reading and track
+// plan kept. The edit the page's own benchmark makes, in turn: the first
+// station off the 50 m grid (refused, so the train script is read twice)
+// and back.
+void BM_DisegnoCopioniRicordato(benchmark::State& state) {
+  const scenario_disegnato& d = disegnato();
+  const copione linea{file_script_linea("", nome_linea_incorporato).string(), d.copioni.linea};
+  const std::string nome_treno =
+      file_script_treno("", nome_linea_incorporato, numero_treno_incorporato).string();
+  const std::size_t riga = d.copioni.treno.find("\nstazione,");
+  if (riga == std::string::npos) throw std::runtime_error("the train script has no station");
+  const std::size_t virgola = d.copioni.treno.find(',', riga + 1);
+  const std::size_t numero = d.copioni.treno.find_first_not_of(' ', virgola + 1);
+  std::string fuori = d.copioni.treno;
+  fuori.replace(numero, fuori.find(',', numero) - numero, "25");
+  const copione treni[2] = {{nome_treno, d.copioni.treno}, {nome_treno, fuori}};
+  memoria_disegno memoria;
+  if (disegno_copioni(linea, treni[1], memoria).find("not a multiple of 50") == std::string::npos)
+    throw std::runtime_error("the station off the grid was not refused");
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(disegno_copioni(linea, treni[i++ % 2], memoria));
+}
+BENCHMARK(BM_DisegnoCopioniRicordato)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 }  // namespace compattatore::banco
