@@ -8,9 +8,13 @@
 
 # The track plan's doubles must come out as the native build's do; the
 # project's -ffp-contract=off is in force here too. The library throws
-# (errore_lettura, errore_decodifica, ...) and catches its own exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# (errore_lettura, errore_decodifica, ...) and catches its own exceptions,
+# with WebAssembly's own exception handling: the other way, through
+# JavaScript, makes every call that may throw a call out of the module and
+# back, which was a third of the time of a long line's redraw. Browsers have
+# it since 2022 (Chromium 95, Firefox 100, Safari 15.2), Node since 17.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 file(GLOB COMPATTATORE_MOTORE CONFIGURE_DEPENDS
   store/*.cc reader/*.cc compact/*.cc decompile/*.cc report/*.cc scripts/*.cc

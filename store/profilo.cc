@@ -1,6 +1,5 @@
 #include "store/profilo.h"
 
-#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -37,24 +36,6 @@ void profilo_tracciato::crea(std::int32_t ultimo_metro) {
     capienza_ = elementi;
   }
   metri_ = ultimo_metro + 1;
-}
-
-void profilo_tracciato::copia_da(const profilo_tracciato& altro) {
-  if (this == &altro) return;
-  if (altro.metri_ == 0) {
-    svuota();
-    return;
-  }
-  crea(altro.metri_ - 1);
-  for (int c : {coordinata_x, coordinata_y}) {
-    tratti_[c] = altro.tratti_[c];
-    // Only what the runs hold: an element outside them is empty anyway.
-    for (const auto& [da, t] : tratti_[c]) {
-      const std::size_t i = indice(da, c);
-      std::memcpy(elemento(i), altro.elemento(i),
-                  static_cast<std::size_t>(t.a - da + 1) * byte_elemento);
-    }
-  }
 }
 
 void profilo_tracciato::svuota() {

@@ -54,9 +54,6 @@ class profilo_tracciato {
   // Metres 0 to ultimo_metro, every element empty. The memory of an earlier
   // plan is used again when it is large enough.
   void crea(std::int32_t ultimo_metro);
-  // This plan becomes what `altro` holds: its metres, its runs and the
-  // elements in them (the memory is used again when large enough).
-  void copia_da(const profilo_tracciato& altro);
   // No metres; svuota keeps the memory for the next plan, libera gives it back.
   void svuota();
   void libera();

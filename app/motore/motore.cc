@@ -21,6 +21,7 @@
 #include "app/servizi/decompilazione_in_memoria.h"
 #include "app/servizi/disegno_copioni.h"
 #include "app/servizi/uscita.h"
+#include "report/modifiche_markup.h"
 #include "report/pagina.h"
 
 namespace {
@@ -31,7 +32,8 @@ using namespace compattatore;
 // came last), what it told and the names it took.
 esito_compilazione ultimo_esito;
 std::string ultime_risposte;
-std::string ultimo_disegno;
+std::string ultimo_disegno, disegno_prima;
+std::string ultime_modifiche;
 // The line script the page draws is read again only when it changed: at one
 // keystroke after another in the train script, its reading, track plan and
 // curves stay.
@@ -199,6 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char* motore_disegno(const char* linea, std::size_t l
                                                 const char* nome_linea, const char* treno,
                                                 std::size_t lunghezza_treno,
                                                 const char* nome_treno) {
+  disegno_prima = std::move(ultimo_disegno);
   try {
     ultimo_disegno = disegno_copioni(copione_di(linea, lunghezza_linea, nome_linea),
                                      copione_di(treno, lunghezza_treno, nome_treno),
@@ -209,6 +212,24 @@ EMSCRIPTEN_KEEPALIVE const char* motore_disegno(const char* linea, std::size_t l
     ultimo_disegno = paragrafo_guasto("an exception of no known kind");
   }
   return ultimo_disegno.c_str();
+}
+
+// The last drawing again, for a page that could not make the changes.
+EMSCRIPTEN_KEEPALIVE const char* motore_ultimo_disegno() {
+  return ultimo_disegno.c_str();
+}
+
+// What changed from the drawing before the last to the last, as changes to
+// the elements a page shows (report/modifiche_markup.h), in JSON; "null"
+// when they cannot be told, and the page takes the whole.
+EMSCRIPTEN_KEEPALIVE const char* motore_modifiche_disegno() {
+  try {
+    const auto m = modifiche_markup(disegno_prima, ultimo_disegno);
+    ultime_modifiche = m ? modifiche_in_json(*m) : "null";
+  } catch (...) {
+    ultime_modifiche = "null";
+  }
+  return ultime_modifiche.c_str();
 }
 
 // One JSON-RPC message from the editor, unframed; the messages to send back

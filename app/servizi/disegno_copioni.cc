@@ -1,5 +1,8 @@
 #include "app/servizi/disegno_copioni.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/servizi/copioni_autore.h"
 #include "app/servizi/nomi_scenario.h"
 #include "app/servizi/testo_verifica.h"
@@ -12,19 +15,44 @@ namespace compattatore {
 
 namespace {
 
+// The track plan the memory kept, lent to the store a drawing draws (the
+// readings over a kept line script leave it out) and given back after,
+// whatever happens: twenty megabytes swapped, not copied.
+class prestito_profilo {
+ public:
+  prestito_profilo(profilo_tracciato& a, profilo_tracciato& b) : a_(a), b_(b) {
+    std::swap(a_, b_);
+  }
+  ~prestito_profilo() { std::swap(a_, b_); }
+  prestito_profilo(const prestito_profilo&) = delete;
+  prestito_profilo& operator=(const prestito_profilo&) = delete;
+
+ private:
+  profilo_tracciato& a_;
+  profilo_tracciato& b_;
+};
+
+// The drawing of the last of the readings `leggi` makes; with `curve`, the
+// plan's curves kept there, and with `letture` (the memory `leggi` reads
+// through), the track plan it kept lent to the store drawn.
 std::string disegno(const copione& linea, const copione& treno, const lettura_copioni& leggi,
-                    curve_ricordate* curve = nullptr) {
+                    curve_ricordate* curve = nullptr, lettura_ricordata* letture = nullptr) {
   // The names as `report` takes them when none is given.
   const nomi_dai_file nomi = nomi_dai_copioni(linea.nome, treno.nome);
   const copioni_autore copioni = prepara_copioni(linea, treno, codifica_copione::indovina);
-  const esito_verifica esito =
+  esito_verifica esito =
       verifica(nomi.nome_linea.value_or(nome_linea_incorporato),
                nomi.numero_treno.value_or(numero_treno_incorporato), copioni, leggi);
   // The rows are looked for in the scripts the reader read: a conversion
   // from UTF-8 keeps every line where it was.
   const righe_disegno righe(copioni.linea.testo.value_or(""), copioni.treno.testo.value_or(""));
-  return corpo_rapporto(esito.finale, esito.esito_finale.stazioni,
-                        testo_verifica(esito, treno.nome), !esito.pulito(false), &righe, curve);
+  const std::string diagnostiche = testo_verifica(esito, treno.nome);
+  // The store drawn is the last reading's, made over the memory's latest
+  // line script.
+  std::optional<prestito_profilo> prestito;
+  if (letture) prestito.emplace(esito.finale.profilo, letture->profilo_ultima_lettura());
+  return corpo_rapporto(esito.finale, esito.esito_finale.stazioni, diagnostiche,
+                        !esito.pulito(false), &righe, curve);
 }
 
 }  // namespace
@@ -46,7 +74,7 @@ std::string disegno_copioni(const copione& linea, const copione& treno,
     }
     return letto;
   };
-  return disegno(linea, treno, leggi, &memoria.curve_);
+  return disegno(linea, treno, leggi, &memoria.curve_, &memoria.letture_);
 }
 
 }  // namespace compattatore

@@ -31,7 +31,7 @@ esito_compattazione lettura_ricordata::leggi(scenario& s, std::int32_t j, const 
                                              const copione& treno) {
   const ricordo& r = linea_letta(s, j, linea);
   static_cast<scenario_senza_profilo&>(s) = r.dopo;
-  s.profilo.copia_da(r.profilo);
+  s.profilo.svuota();
   registro_stati stati = r.stati;
   if (!r.letta.dopo) return completa_lettura(s, std::move(stati), r.letta.esito);
   const esito_lettura letto = memorizza_treno(s, stati, treno, *r.letta.dopo);

@@ -5,8 +5,8 @@
 // then reads only itself, and the track plan is not drawn again. The
 // statuses, the item table and the route cells come out as `compatta` gives
 // them; the track plan of such a reading stays empty, since nothing of a
-// train script's reading or of the completion looks at it, unless the
-// plans are kept for a drawing of the scenario.
+// train script's reading or of the completion looks at it; a drawing of the
+// store may borrow it.
 
 #include <cstddef>
 #include <list>
@@ -22,7 +22,7 @@ class lettura_ricordata {
  public:
   // At most `capienza` line scripts are kept, the least recently read
   // given up first. With `con_profilo`, the track plan each drew is kept
-  // too and copied into every reading over it, as `compatta` leaves it.
+  // too, for a drawing of the stores read over it.
   explicit lettura_ricordata(std::size_t capienza = 8, bool con_profilo = false)
       : capienza_(capienza), con_profilo_(con_profilo) {}
 
@@ -30,6 +30,14 @@ class lettura_ricordata {
   // for each line script read first.
   esito_compattazione leggi(scenario& s, std::int32_t j, const copione& linea,
                             const copione& treno);
+
+  // The track plan of the line script the last reading was made over, as
+  // `compatta` would have left it in the store: kept only with
+  // `con_profilo`, else empty. A drawing swaps it into the store it draws
+  // and gives it back.
+  profilo_tracciato& profilo_ultima_lettura() {
+    return ricordi_.empty() ? nessun_profilo_ : ricordi_.front().profilo;
+  }
 
   // How many line scripts were read rather than taken as kept, for tests
   // and the benchmark.
@@ -53,6 +61,7 @@ class lettura_ricordata {
   bool con_profilo_;
   std::list<ricordo> ricordi_;  // the most recent first
   std::size_t letture_linea_ = 0;
+  profilo_tracciato nessun_profilo_;
 };
 
 }  // namespace compattatore

@@ -5,15 +5,20 @@
 // after each change with one request at a time: changes made meanwhile are
 // drawn together by the next.
 
-import { aggiorna } from './aggiornamento_dom.js';
+import { applica } from './aggiornamento_dom.js';
+
+const utf8 = new TextDecoder();
 
 export class Disegno {
-  // `azioni`: alClic(copione, riga), chiedi() -> Promise of the markup,
-  // fatto({inizio, fine}), fallito(errore).
+  // `azioni`: alClic(copione, riga); chiedi(mostrato) -> Promise of the
+  // drawing, {generazione} with {modifiche} since drawing `mostrato` or the
+  // whole {byte}; intero() -> Promise of the last drawing whole;
+  // fatto({inizio, fine}); fallito(errore).
   constructor(contenitore, azioni) {
     this.azioni = azioni;
     this.inCorso = false;
     this.daRifare = false;
+    this.mostrato = null;  // the worker's mark of the drawing shown
     this.contenitore = contenitore;
     this.radice = contenitore.attachShadow({ mode: 'open' });
     this.stile = document.createElement('style');
@@ -33,8 +38,10 @@ export class Disegno {
       this.daRifare = false;
       const inizio = performance.now();
       try {
-        this.mostra(await this.azioni.chiedi());
-        this.azioni.fatto({ inizio, fine: performance.now() });
+        if (this.mostra(await this.azioni.chiedi(this.mostrato)))
+          this.azioni.fatto({ inizio, fine: performance.now() });
+        else
+          this.daRifare = true;
       } catch (e) {
         this.azioni.fallito(e);
       }
@@ -49,13 +56,26 @@ export class Disegno {
       '\n.disegno{padding:4px}';
   }
 
-  mostra(html) {
+  // Shows a drawing the worker gave; false when its changes do not fit what
+  // is shown (then the whole is asked for next).
+  mostra({ generazione, modifiche, byte }) {
     const x = this.contenitore.scrollLeft, y = this.contenitore.scrollTop;
-    aggiorna(this.corpo, html);
-    this.ultimo = html;
+    if (!modifiche) {
+      this.corpo.innerHTML = utf8.decode(byte);
+    } else if (!applica(this.corpo, modifiche)) {
+      this.mostrato = null;
+      return false;
+    }
+    this.mostrato = generazione;
     this.contenitore.scrollLeft = x;
     this.contenitore.scrollTop = y;
     if (this.scelta) this.evidenzia(...this.scelta, false);
+    return true;
+  }
+
+  // The markup of the drawing shown, whole (once the redraws have settled).
+  async markup() {
+    return utf8.decode((await this.azioni.intero()).byte);
   }
 
   // Marks the element drawn by row `riga` of script `copione`, or by the

@@ -11,13 +11,27 @@ import { Motore } from './motore.js';
 
 const pronto = creaMotore({ wasmBinary: binario }).then((m) => new Motore(m));
 
+// Which drawing the page shows, so that it is given only what changed
+// since: numbered in this worker, whose own mark keeps a drawing of a worker
+// started again from passing for one of this.
+const istanza = Math.random().toString(36).slice(2);
+let disegni = 0;
+const generazione = () => `${istanza}/${disegni}`;
+
 const lavori = {
   lsp: (motore, r) => {
     for (const risposta of motore.lsp(r.messaggio)) postMessage({ lsp: JSON.stringify(risposta) });
     return null;
   },
   compila: (motore, r) => motore.compila(r.linea, r.treno),
-  disegno: (motore, r) => motore.disegno(r.linea, r.treno),
+  disegno: (motore, r) => {
+    const cambiamenti = r.mostrato === generazione();
+    // Counted before it is made: a drawing that failed half way is no base
+    // for the next one's changes.
+    ++disegni;
+    return { ...motore.disegno(r.linea, r.treno, cambiamenti), generazione: generazione() };
+  },
+  ultimoDisegno: (motore) => ({ byte: motore.ultimoDisegno(), generazione: generazione() }),
   stile: (motore) => motore.stileDisegno(),
   incorporati: (motore, r) => motore.incorporati(r.quale),
   decompila: (motore, r) => motore.decompila(r.file),
@@ -28,8 +42,8 @@ onmessage = async (evento) => {
   try {
     const motore = await pronto;
     const esito = lavori[r.tipo](motore, r);
-    // Bytes are handed over, not copied.
-    if (r.id !== undefined) postMessage({ id: r.id, esito }, esito instanceof Uint8Array ? [esito.buffer] : []);
+    // A drawing's bytes are handed over, not copied.
+    if (r.id !== undefined) postMessage({ id: r.id, esito }, esito?.byte instanceof Uint8Array ? [esito.byte.buffer] : []);
   } catch (e) {
     if (r.id !== undefined) postMessage({ id: r.id, errore: String(e && e.message || e) });
   }

@@ -64,12 +64,23 @@ export class Motore {
     };
   }
 
-  // The drawing of two scripts, as `report` draws it: an HTML fragment, in
-  // UTF-8 bytes of its own (a megabyte to hand over, not to copy).
-  disegno(linea, treno) {
-    return this.conValori([linea.byte, linea.nome, treno.byte, treno.nome], (p) =>
-      this.vistaTesto(this.m._motore_disegno(p[0], linea.byte.length, p[1], p[2],
-                                             treno.byte.length, p[3])).slice());
+  // The drawing of two scripts, as `report` draws it. With `cambiamenti`,
+  // what changed since the drawing before, when that can be told:
+  // {modifiche} (see aggiornamento_dom.js); else the whole HTML fragment in
+  // UTF-8 bytes of its own, {byte}: a megabyte to hand over, not to copy.
+  disegno(linea, treno, cambiamenti = false) {
+    const fatto = this.conValori([linea.byte, linea.nome, treno.byte, treno.nome], (p) =>
+      this.m._motore_disegno(p[0], linea.byte.length, p[1], p[2], treno.byte.length, p[3]));
+    if (cambiamenti) {
+      const modifiche = JSON.parse(this.testo(this.m._motore_modifiche_disegno()));
+      if (modifiche) return { modifiche };
+    }
+    return { byte: this.vistaTesto(fatto).slice() };
+  }
+
+  // The last drawing whole, in UTF-8 bytes.
+  ultimoDisegno() {
+    return this.vistaTesto(this.m._motore_ultimo_disegno()).slice();
   }
 
   stileDisegno() {

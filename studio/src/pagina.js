@@ -13,7 +13,6 @@ import { scarica, scaricaZip } from './scaricamenti.js';
 
 const $ = (id) => document.getElementById(id);
 const QUALI = ['linea', 'treno'];
-const utf8 = new TextDecoder();
 
 const collegamento = new Collegamento();
 // The drawing has a worker of its own: a redraw never waits behind the
@@ -50,7 +49,8 @@ function copioneDa(quale) {
 
 const disegno = new Disegno($('disegno'), {
   alClic: (quale, riga) => { if (stato.viste[quale]) vaiARiga(stato.viste[quale], riga); },
-  chiedi: async () => utf8.decode(await disegnatore.chiedi('disegno', { linea: copioneDa('linea'), treno: copioneDa('treno') })),
+  chiedi: (mostrato) => disegnatore.chiedi('disegno', { linea: copioneDa('linea'), treno: copioneDa('treno'), mostrato }),
+  intero: () => disegnatore.chiedi('ultimoDisegno'),
   fatto: (tempi) => eventi.dispatchEvent(new CustomEvent('disegno', { detail: tempi })),
   fallito: (e) => avvisa(`The drawing failed: ${e.message}`, 'errore'),
 });
@@ -111,8 +111,6 @@ collegamento.allaRipartenza.push((motivo) => {
   avvisa(`The checker stopped (${motivo}) and was started again.`, 'errore');
   client.disconnect();
   client.connect(collegamento.trasporto());
-  disegno.inCorso = false;
-  ridisegna();
 });
 disegnatore.allaRipartenza.push((motivo) => {
   avvisa(`The drawing stopped (${motivo}) and was started again.`, 'errore');

@@ -11,6 +11,7 @@
 #include "app/servizi/compattazione.h"
 #include "app/servizi/disegno_copioni.h"
 #include "files/nomi_file.h"
+#include "report/modifiche_markup.h"
 #include "report/pagina.h"
 #include "report/righe_disegno.h"
 #include "scripts/copioni.h"
@@ -88,6 +89,25 @@ void BM_DisegnoCopioniRicordato(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(disegno_copioni(linea, treni[i++ % 2], memoria));
 }
 BENCHMARK(BM_DisegnoCopioniRicordato)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What the page is given instead of the whole drawing at that keystroke:
+// the changes from one drawing to the next, as JSON.
+void BM_ModificheDisegno(benchmark::State& state) {
+  const scenario_disegnato& d = disegnato();
+  const copione linea{file_script_linea("", nome_linea_incorporato).string(), d.copioni.linea};
+  const copione treno{
+      file_script_treno("", nome_linea_incorporato, numero_treno_incorporato).string(),
+      d.copioni.treno};
+  copione fuori = treno;
+  fuori.testo->replace(fuori.testo->find("stazione,       0"), 17, "stazione,      25");
+  const std::string prima = disegno_copioni(linea, treno), dopo = disegno_copioni(linea, fuori);
+  for (auto _ : state) {
+    const auto m = modifiche_markup(prima, dopo);
+    if (!m) throw std::runtime_error("the drawing's markup was not followed");
+    benchmark::DoNotOptimize(modifiche_in_json(*m));
+  }
+}
+BENCHMARK(BM_ModificheDisegno)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace compattatore::banco

@@ -194,6 +194,23 @@ await verifica('a misspelt keyword is told at its line and column, with its did-
   await page.keyboard.press('Escape');
 });
 
+// Redrawn in place, change by change: once the redraws have settled, the
+// drawing shown is what the whole of the last drawing's markup gives.
+async function disegnoComeIlSuoMarkup() {
+  await page.waitForFunction(() => !window.studio.disegno.inCorso, { timeout: 20000 });
+  assert.ok(await page.evaluate(async () => {
+    const d = window.studio.disegno, t = document.createElement('div');
+    t.innerHTML = await d.markup();
+    const ora = d.corpo.cloneNode(true);
+    // The mark of the row under the cursor is the studio's, not the drawing's.
+    for (const el of ora.querySelectorAll('.scelto')) {
+      el.classList.remove('scelto');
+      if (!el.getAttribute('class')) el.removeAttribute('class');
+    }
+    return t.innerHTML === ora.innerHTML;
+  }), 'the drawing changed in place differs from its markup');
+}
+
 // The left edge of what row `riga` of `quale` drew, in the drawing's own units.
 const xDi = (quale, riga) => page.evaluate((q, r) => {
   const el = document.querySelector('#disegno').shadowRoot.querySelector(`[data-copione="${q}"][data-riga="${r}"]`);
@@ -213,18 +230,7 @@ await verifica('moving a station moves it on the drawing', async () => {
     return el && el.getBBox().x > x;
   }, { timeout: 10000 }, 'treno', riga, prima);
   if (fotoDir) await page.screenshot({ path: path.join(fotoDir, 'studio.png') });
-  // Redrawn in place, piece by piece: the drawing is what the whole of its
-  // last markup gives.
-  assert.ok(await page.evaluate(() => {
-    const d = window.studio.disegno, t = document.createElement('div'), ora = d.corpo.cloneNode(true);
-    t.innerHTML = d.ultimo;
-    // The mark of the row under the cursor is the studio's, not the drawing's.
-    for (const el of ora.querySelectorAll('.scelto')) {
-      el.classList.remove('scelto');
-      if (!el.getAttribute('class')) el.removeAttribute('class');
-    }
-    return t.innerHTML === ora.innerHTML;
-  }), 'the drawing patched in place differs from its markup');
+  await disegnoComeIlSuoMarkup();
 });
 
 await verifica('a click on the drawing moves the cursor to the row that drew it', async () => {
@@ -393,6 +399,10 @@ async function misura() {
     }
     return { diagnostiche, disegni };
   }, nomeTreno);
+  // Twenty edits of the longest line, each refusing a station or taking it
+  // back: the drawing changed in place is still the whole of its markup.
+  await verifica('on the longest line, the drawing changed at every keystroke stays its markup',
+                 disegnoComeIlSuoMarkup);
   console.log(`# keystroke to diagnostics: median ${mediana(tempi.diagnostiche).toFixed(1)} ms of 20 edits (${tempi.diagnostiche.map((x) => x.toFixed(0)).join(' ')})`);
   console.log(`# keystroke to the redrawn drawing: median ${mediana(tempi.disegni).toFixed(1)} ms of 20 edits (${tempi.disegni.map((x) => x.toFixed(0)).join(' ')})`);
 }
