@@ -55,21 +55,27 @@ TEST(ModificheMarkup, PiecesThatComeOrGoAreTheirOwnChange) {
   std::string dopo = prima;
   const std::string nuova = "<circle r=\"2\"/>";
   dopo.insert(dopo.find("<line x1=\"50.0\""), nuova);
-  const auto m = modifiche_markup(prima, dopo);
-  ASSERT_TRUE(m);
-  ASSERT_EQ(m->size(), 1u);
-  EXPECT_EQ(m->front().da, 50u);
-  EXPECT_EQ(m->front().a, 50u);
-  EXPECT_EQ(m->front().nuovi, 1u);
-  EXPECT_EQ(m->front().markup, nuova);
-  // And back: the circle goes, nothing comes.
-  const auto indietro = modifiche_markup(dopo, prima);
-  ASSERT_TRUE(indietro);
-  ASSERT_EQ(indietro->size(), 1u);
-  EXPECT_EQ(indietro->front().da, 50u);
-  EXPECT_EQ(indietro->front().a, 51u);
-  EXPECT_EQ(indietro->front().nuovi, 0u);
-  EXPECT_EQ(indietro->front().figli, 301u);
+  const struct {
+    const char* caso;
+    std::string da, a;
+    modifica_markup attesa;
+  } casi[] = {
+      {"a circle comes", prima, dopo, {{2, 1, 0}, 300, 50, 50, 1, nuova}},
+      {"and goes, nothing in its place", dopo, prima, {{2, 1, 0}, 301, 50, 51, 0, ""}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    const auto m = modifiche_markup(c.da, c.a);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->size(), 1u);
+    const modifica_markup& x = m->front();
+    EXPECT_EQ(x.percorso, c.attesa.percorso);
+    EXPECT_EQ(x.figli, c.attesa.figli);
+    EXPECT_EQ(x.da, c.attesa.da);
+    EXPECT_EQ(x.a, c.attesa.a);
+    EXPECT_EQ(x.nuovi, c.attesa.nuovi);
+    EXPECT_EQ(x.markup, c.attesa.markup);
+  }
 }
 
 // Two changes in one element: the later first, and the earlier told the

@@ -54,53 +54,52 @@ void BM_CorpoRapportoConRighe(benchmark::State& state) {
 }
 BENCHMARK(BM_CorpoRapportoConRighe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The redraw the page beside the scripts asks for, under the files' names.
+// The two scripts under their files' names, and the train script with the
+// edit the page's own benchmark makes: the first station off the 50 m grid
+// (refused, so the train script is read twice).
+struct copioni_nominati {
+  copione linea, treno, fuori;
+
+  explicit copioni_nominati(const scenario_disegnato& d)
+      : linea{file_script_linea("", nome_linea_incorporato).string(), d.copioni.linea},
+        treno{file_script_treno("", nome_linea_incorporato, numero_treno_incorporato).string(),
+              d.copioni.treno},
+        fuori(treno) {
+    const std::size_t riga = fuori.testo->find("\nstazione,");
+    if (riga == std::string::npos) throw std::runtime_error("the train script has no station");
+    const std::size_t numero = fuori.testo->find_first_not_of(' ', fuori.testo->find(',', riga) + 1);
+    fuori.testo->replace(numero, fuori.testo->find(',', numero) - numero, "25");
+    if (disegno_copioni(linea, fuori).find("not a multiple of 50") == std::string::npos)
+      throw std::runtime_error("the station off the grid was not refused");
+  }
+};
+
+// The redraw the page beside the scripts asks for.
 void BM_DisegnoCopioni(benchmark::State& state) {
-  const scenario_disegnato& d = disegnato();
-  const copione linea{file_script_linea("", nome_linea_incorporato).string(), d.copioni.linea};
-  const copione treno{
-      file_script_treno("", nome_linea_incorporato, numero_treno_incorporato).string(),
-      d.copioni.treno};
-  for (auto _ : state) benchmark::DoNotOptimize(disegno_copioni(linea, treno));
+  const copioni_nominati c(disegnato());
+  for (auto _ : state) benchmark::DoNotOptimize(disegno_copioni(c.linea, c.treno));
 }
 BENCHMARK(BM_DisegnoCopioni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same redraw at one keystroke after another in the train script, as
-// the page's drawing worker makes it: the line script's reading and track
-// plan kept. The edit the page's own benchmark makes, in turn: the first
-// station off the 50 m grid (refused, so the train script is read twice)
-// and back.
+// the page's drawing worker makes it, the line script's reading, track plan
+// and curves kept: the station off the grid and back, in turn.
 void BM_DisegnoCopioniRicordato(benchmark::State& state) {
-  const scenario_disegnato& d = disegnato();
-  const copione linea{file_script_linea("", nome_linea_incorporato).string(), d.copioni.linea};
-  const std::string nome_treno =
-      file_script_treno("", nome_linea_incorporato, numero_treno_incorporato).string();
-  const std::size_t riga = d.copioni.treno.find("\nstazione,");
-  if (riga == std::string::npos) throw std::runtime_error("the train script has no station");
-  const std::size_t virgola = d.copioni.treno.find(',', riga + 1);
-  const std::size_t numero = d.copioni.treno.find_first_not_of(' ', virgola + 1);
-  std::string fuori = d.copioni.treno;
-  fuori.replace(numero, fuori.find(',', numero) - numero, "25");
-  const copione treni[2] = {{nome_treno, d.copioni.treno}, {nome_treno, fuori}};
+  const copioni_nominati c(disegnato());
+  const copione* treni[2] = {&c.treno, &c.fuori};
   memoria_disegno memoria;
-  if (disegno_copioni(linea, treni[1], memoria).find("not a multiple of 50") == std::string::npos)
-    throw std::runtime_error("the station off the grid was not refused");
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(disegno_copioni(linea, treni[i++ % 2], memoria));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(disegno_copioni(c.linea, *treni[i++ % 2], memoria));
 }
 BENCHMARK(BM_DisegnoCopioniRicordato)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // What the page is given instead of the whole drawing at that keystroke:
 // the changes from one drawing to the next, as JSON.
 void BM_ModificheDisegno(benchmark::State& state) {
-  const scenario_disegnato& d = disegnato();
-  const copione linea{file_script_linea("", nome_linea_incorporato).string(), d.copioni.linea};
-  const copione treno{
-      file_script_treno("", nome_linea_incorporato, numero_treno_incorporato).string(),
-      d.copioni.treno};
-  copione fuori = treno;
-  fuori.testo->replace(fuori.testo->find("stazione,       0"), 17, "stazione,      25");
-  const std::string prima = disegno_copioni(linea, treno), dopo = disegno_copioni(linea, fuori);
+  const copioni_nominati c(disegnato());
+  const std::string prima = disegno_copioni(c.linea, c.treno);
+  const std::string dopo = disegno_copioni(c.linea, c.fuori);
   for (auto _ : state) {
     const auto m = modifiche_markup(prima, dopo);
     if (!m) throw std::runtime_error("the drawing's markup was not followed");
