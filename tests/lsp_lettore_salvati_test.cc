@@ -56,7 +56,9 @@ TEST(LettoreSalvatiLsp, TheLineScriptBesideComesFromTheReaderGiven) {
     s.apri("file:///studio/L_7-.txt", treno);
     const json d = s.diagnostiche("file:///studio/L_7-.txt");
     ASSERT_EQ(d.size(), c.diagnostiche) << d;
-    if (!c.prima.empty()) EXPECT_EQ(d[0]["message"], c.prima);
+    if (!c.prima.empty()) {
+      EXPECT_EQ(d[0]["message"], c.prima);
+    }
     // The train script's own fault is told all the same.
     EXPECT_EQ(d[d.size() - 1]["code"], 8) << d;
     ASSERT_FALSE(richieste.empty());

@@ -98,25 +98,28 @@ TEST(RegoleStudio, TheVersionFollowsEveryByte) {
 
 TEST(RegoleStudio, ASaveGoesAheadOnlyOverWhatThePageOpened) {
   const std::string v = versione_di("x");
+  // The requests apart from the table: g++ takes an optional copied into an
+  // aggregate of a table for one maybe left uninitialised.
+  const richiesta_scrittura sull_aperto{v, false}, nuovo{std::nullopt, true},
+      nessuna{std::nullopt, false}, entrambe{v, true};
   struct caso {
     const char* quale;
-    richiesta_scrittura r;
+    const richiesta_scrittura& r;
     sul_disco presente;
     std::optional<std::string> versione_presente;
     int stato;  // 0: the save goes ahead
   };
   const caso casi[] = {
-      {"the version opened", {v, false}, sul_disco::file, v, 0},
-      {"a stale version", {v, false}, sul_disco::file, versione_di("y"), 409},
-      {"a file removed meanwhile", {v, false}, sul_disco::nulla, std::nullopt, 409},
-      {"a link under the name", {v, false}, sul_disco::collegamento, std::nullopt, 409},
-      {"a folder under the name", {v, false}, sul_disco::altro, std::nullopt, 409},
-      {"a new script", {std::nullopt, true}, sul_disco::nulla, std::nullopt, 0},
-      {"a new script over a file", {std::nullopt, true}, sul_disco::file, v, 409},
-      {"a new script over a link", {std::nullopt, true}, sul_disco::collegamento, std::nullopt,
-       409},
-      {"neither version nor new", {std::nullopt, false}, sul_disco::nulla, std::nullopt, 400},
-      {"both version and new", {v, true}, sul_disco::file, v, 400},
+      {"the version opened", sull_aperto, sul_disco::file, v, 0},
+      {"a stale version", sull_aperto, sul_disco::file, versione_di("y"), 409},
+      {"a file removed meanwhile", sull_aperto, sul_disco::nulla, std::nullopt, 409},
+      {"a link under the name", sull_aperto, sul_disco::collegamento, std::nullopt, 409},
+      {"a folder under the name", sull_aperto, sul_disco::altro, std::nullopt, 409},
+      {"a new script", nuovo, sul_disco::nulla, std::nullopt, 0},
+      {"a new script over a file", nuovo, sul_disco::file, v, 409},
+      {"a new script over a link", nuovo, sul_disco::collegamento, std::nullopt, 409},
+      {"neither version nor new", nessuna, sul_disco::nulla, std::nullopt, 400},
+      {"both version and new", entrambe, sul_disco::file, v, 400},
   };
   for (const caso& c : casi) {
     const std::optional<rifiuto_studio> no = decidi_scrittura("A_linea.txt", c.r, c.presente,

@@ -249,6 +249,6 @@ document.addEventListener('drop', azione((e) => { e.preventDefault(); return apr
 window.addEventListener('beforeunload', (e) => { if (!stato.salvato) e.preventDefault(); });
 
 // For the page's own tests and benchmark: the views and the events.
-window.studio = { stato, eventi, disegno };
+window.studio = { stato, eventi, disegno, lavoratori: { collegamento, disegnatore } };
 
 inizia().catch((e) => avvisa(`The studio could not start: ${e.message}`, 'errore'));

@@ -246,6 +246,29 @@ await verifica('a click on the drawing moves the cursor to the row that drew it'
   assert.equal(cursore, rigaSegnale);
 });
 
+// A worker that dies (out of memory on a huge script) is started again:
+// the drawing comes back from the new one, and the language client opens
+// both scripts again on its new server.
+await verifica('a worker that stops is started again, and the page goes on', async () => {
+  const stato = () => page.$eval('#stato', (e) => e.textContent);
+  await page.evaluate(() => window.studio.lavoratori.disegnatore.ricomincia('out of memory, as a test'));
+  assert.match(await stato(), /^The drawing stopped \(out of memory, as a test\) and was started again/);
+  await page.waitForFunction(() => !window.studio.disegno.inCorso && window.studio.disegno.mostrato);
+  await disegnoComeIlSuoMarkup();
+
+  await page.evaluate(() => window.studio.lavoratori.collegamento.ricomincia('out of memory, as a test'));
+  assert.match(await stato(), /^The checker stopped \(out of memory, as a test\) and was started again/);
+  const nome = await page.evaluate(() => window.studio.stato.treno.nome);
+  await page.evaluate(() => { window.diagnosticheViste = {}; });
+  // "segnale" cut to "segna", a row kind of none, and back.
+  const riga = await cursoreSu('treno', 'segnale,', 'segna'.length);
+  for (let i = 0; i < 2; ++i) await page.keyboard.press('Delete');
+  const d = await attendiDiagnostiche(nome, 'd.some((x) => x.severity === 1)');
+  assert.ok(d.some((x) => x.range.start.line === riga), JSON.stringify(d));
+  await page.keyboard.type('le');
+  await attendiDiagnostiche(nome, 'd.every((x) => x.severity !== 1)');
+});
+
 const incorporato = fs.mkdtempSync(path.join(lavoro, 'incorporato-'));
 esegui('scripts', '--out', incorporato);
 const [lineaIncorporata, trenoIncorporato] = ['_linea.txt', '-.txt'].map((c) =>
