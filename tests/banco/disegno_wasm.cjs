@@ -9,6 +9,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { pathToFileURL } = require('url');
 
 const [modulo, linea, treno, chiamate = '15'] = process.argv.slice(2);
 if (!treno) {
@@ -16,22 +17,15 @@ if (!treno) {
   process.exit(2);
 }
 
-function metti(m, byte) {
-  const p = m._malloc(Math.max(byte.length, 1));
-  m.HEAPU8.set(byte, p);
-  return p;
-}
-const metti_testo = (m, testo) => metti(m, Buffer.from(testo + '\0', 'utf8'));
-
-require(path.resolve(modulo))().then((m) => {
-  const byte_linea = fs.readFileSync(linea);
-  const byte_treno = fs.readFileSync(treno);
-  const pl = metti(m, byte_linea);
-  const pt = metti(m, byte_treno);
-  const nl = metti_testo(m, path.basename(linea));
-  const nt = metti_testo(m, path.basename(treno));
-  const disegna = () => m._motore_disegno(pl, byte_linea.length, nl, pt, byte_treno.length, nt);
-  const lunghezza = m.UTF8ToString(disegna()).length;
+// Through the page's own wrapper of the module, as the drawing's worker calls it.
+Promise.all([require(path.resolve(modulo))(),
+             import(pathToFileURL(path.join(__dirname, '../../studio/src/motore.js')))])
+    .then(([caricato, { Motore }]) => {
+  const motore = new Motore(caricato);
+  const copione = (file) => ({ nome: path.basename(file), byte: fs.readFileSync(file) });
+  const l = copione(linea), t = copione(treno);
+  const disegna = () => motore.disegno(l, t);
+  const lunghezza = disegna().byte.length;
   const tempi = [];
   for (let i = 0; i < Number(chiamate); ++i) {
     const inizio = process.hrtime.bigint();
@@ -40,7 +34,7 @@ require(path.resolve(modulo))().then((m) => {
   }
   // The compile of the same scripts, which the drawing's check holds a part
   // of, for comparison: the reading and completion, then the data files.
-  const compila = () => m._motore_compila(pl, byte_linea.length, nl, pt, byte_treno.length, nt);
+  const compila = () => motore.compila(l, t);
   const tempi_compila = [];
   for (let i = 0; i < Number(chiamate); ++i) {
     const inizio = process.hrtime.bigint();
@@ -51,6 +45,6 @@ require(path.resolve(modulo))().then((m) => {
     t.sort((a, b) => a - b);
     return `median ${t[t.length >> 1].toFixed(1)} ms, best ${t[0].toFixed(1)} ms over ${t.length} calls`;
   };
-  console.log(`drawing of ${lunghezza} characters: ${riassunto(tempi)}`);
+  console.log(`drawing of ${lunghezza} bytes: ${riassunto(tempi)}`);
   console.log(`compile of the same scripts: ${riassunto(tempi_compila)}`);
 });

@@ -13,9 +13,12 @@
 // The pair given is compiled under its own names; each file of CORPUS_FOLDER
 // (a line script, a NUL, a train script, as the compile fuzz target takes
 // them) is written out as Linea_linea.txt and Linea_7-.txt and compiled too.
+// The module is called through the page's own wrapper (studio/src/motore.js),
+// so that what is compared is what the page is given.
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { pathToFileURL } = require('url');
 const { spawnSync } = require('child_process');
 
 const [modulo, cli, lavoro, linea, treno, corpus] = process.argv.slice(2);
@@ -24,24 +27,11 @@ if (!treno) {
   process.exit(2);
 }
 
-// Bytes into the module's memory; the pointer, to be freed.
-function metti(m, byte) {
-  const p = m._malloc(Math.max(byte.length, 1));
-  m.HEAPU8.set(byte, p);
-  return p;
-}
-const metti_testo = (m, testo) => metti(m, Buffer.from(testo + '\0', 'utf8'));
+// A file as the wrapper takes it, under its path.
+const copione = (file) => ({ nome: file, byte: fs.readFileSync(file) });
 
-// The module's files of its last call, by name.
-function file_wasm(m) {
-  const file = new Map();
-  for (let i = 0; i < m._motore_numero_file(); ++i) {
-    const inizio = m._motore_byte_file(i);
-    file.set(m.UTF8ToString(m._motore_nome_file(i)),
-             Buffer.from(m.HEAPU8.slice(inizio, inizio + m._motore_lunghezza_file(i))));
-  }
-  return file;
-}
+// The wrapper's files [{nome, byte}], by name.
+const per_nome = (file) => new Map(file.map((f) => [f.nome, Buffer.from(f.byte)]));
 
 function esegui(argomenti) {
   const r = spawnSync(cli, argomenti);
@@ -65,19 +55,11 @@ function stesse_mappe(a, b) {
 
 // decompile of a folder's data files, by the module (each file given by its
 // name) and by the tool; what differs, one sentence each.
-function confronta_decompilazione(m, dati) {
-  m._motore_decompila_inizia();
+function confronta_decompilazione(motore, dati) {
   const d = [];
-  for (const [nome, byte] of file_di(dati)) {
-    const pn = metti_testo(m, nome), pb = metti(m, byte);
-    const preso = m._motore_decompila_aggiungi(pn, pb, byte.length);
-    m._free(pn);
-    m._free(pb);
-    if (preso !== 0) d.push(`${nome} refused: ${m.UTF8ToString(m._motore_diagnostiche())}`);
-  }
-  const esito = m._motore_decompila();
-  const testo = m.UTF8ToString(m._motore_diagnostiche());
-  const copioni = file_wasm(m);
+  const verdetto = motore.decompila([...file_di(dati)].map(([nome, byte]) => ({ nome, byte })));
+  const esito = verdetto.uscita, testo = verdetto.testo;
+  const copioni = per_nome(verdetto.copioni);
   const uscita = path.join(lavoro, 'decompilato');
   fs.rmSync(uscita, { recursive: true, force: true });
   const n = esegui(['decompile', '--data', dati, '--out', uscita]);
@@ -93,13 +75,9 @@ function confronta_decompilazione(m, dati) {
 }
 
 // The module's drawing of two scripts against the body of report's page.
-function confronta_disegno(m, file_linea, file_treno) {
-  const byte_linea = fs.readFileSync(file_linea), byte_treno = fs.readFileSync(file_treno);
-  const p = [metti(m, byte_linea), metti_testo(m, file_linea), metti(m, byte_treno),
-             metti_testo(m, file_treno)];
-  const disegno = m.UTF8ToString(m._motore_disegno(p[0], byte_linea.length, p[1], p[2],
-                                                   byte_treno.length, p[3]));
-  p.forEach((x) => m._free(x));
+function confronta_disegno(motore, file_linea, file_treno) {
+  const disegno = Buffer.from(motore.disegno(copione(file_linea), copione(file_treno)).byte)
+                      .toString('utf8');
   const pagina = path.join(lavoro, 'pagina.html');
   esegui(['report', '--line', file_linea, '--train', file_treno, '--out', pagina]);
   const html = fs.readFileSync(pagina).toString('utf8');
@@ -110,23 +88,24 @@ function confronta_disegno(m, file_linea, file_treno) {
   if (senza_righe !== corpo) d.push('the drawing is not the body of report\'s page');
   if (!/data-copione="treno" data-riga="\d+"/.test(disegno))
     d.push('no element of the drawing leads to a row');
-  if (m.UTF8ToString(m._motore_stile_disegno()) !== stile) d.push('the style differs');
+  if (motore.stileDisegno() !== stile) d.push('the style differs');
   return d;
 }
 
 // The built-in scripts against `scripts`' files.
-function confronta_incorporati(m) {
+function confronta_incorporati(motore) {
   const d = [];
   for (const [quale, argomenti] of [[0, []], [1, ['--example', 'small']]]) {
     const cartella = path.join(lavoro, `incorporati_${quale}`);
     fs.rmSync(cartella, { recursive: true, force: true });
     esegui(['scripts', '--out', cartella, ...argomenti]);
-    const quanti = m._motore_copioni_incorporati(quale);
-    const file = file_wasm(m);
-    if (quanti !== 2 || !stesse_mappe(file, file_di(cartella)))
+    const file = per_nome(motore.incorporati(quale));
+    if (file.size !== 2 || !stesse_mappe(file, file_di(cartella)))
       d.push(`built-in scripts ${quale}: ${[...file.keys()]} here, ` +
              `${[...file_di(cartella).keys()]} native`);
   }
+  // The module's own answers past its ends.
+  const m = motore.m;
   if (m._motore_copioni_incorporati(2) !== 0 || m._motore_nome_file(0) !== 0 ||
       m._motore_lunghezza_file(-1) !== 0)
     d.push('a number of no built-in scripts, or a file out of range, gave something');
@@ -134,28 +113,9 @@ function confronta_incorporati(m) {
 }
 
 // The module's compile of two scripts: its exit status, files and texts.
-function compila_wasm(m, file_linea, file_treno) {
-  const metti = (byte) => {
-    const p = m._malloc(Math.max(byte.length, 1));
-    m.HEAPU8.set(byte, p);
-    return p;
-  };
-  const metti_testo = (testo) => metti(Buffer.from(testo + '\0', 'utf8'));
-  const byte_linea = fs.readFileSync(file_linea);
-  const byte_treno = fs.readFileSync(file_treno);
-  const puntatori = [metti(byte_linea), metti_testo(file_linea), metti(byte_treno),
-                     metti_testo(file_treno)];
-  const uscita = m._motore_compila(puntatori[0], byte_linea.length, puntatori[1], puntatori[2],
-                                   byte_treno.length, puntatori[3]);
-  puntatori.forEach((p) => m._free(p));
-  const file = new Map();
-  for (let i = 0; i < m._motore_numero_file(); ++i) {
-    const inizio = m._motore_byte_file(i);
-    file.set(m.UTF8ToString(m._motore_nome_file(i)),
-             Buffer.from(m.HEAPU8.slice(inizio, inizio + m._motore_lunghezza_file(i))));
-  }
-  return { uscita, file, errori: m.UTF8ToString(m._motore_diagnostiche()),
-           nota: m.UTF8ToString(m._motore_nota_nomi()) };
+function compila_wasm(motore, file_linea, file_treno) {
+  const c = motore.compila(copione(file_linea), copione(file_treno));
+  return { uscita: c.uscita, file: per_nome(c.file), errori: c.diagnostiche, nota: c.notaNomi };
 }
 
 // The native tool's compile of the same scripts into a fresh folder.
@@ -236,17 +196,7 @@ function sessione_editor(testo_linea, testo_treno, altro_treno) {
   ].map((m) => JSON.stringify({ jsonrpc: '2.0', ...m }));
 }
 
-function lsp_wasm(m, messaggi) {
-  const risposte = [];
-  for (const testo of messaggi) {
-    const byte = Buffer.from(testo, 'utf8');
-    const p = m._malloc(byte.length);
-    m.HEAPU8.set(byte, p);
-    risposte.push(...JSON.parse(m.UTF8ToString(m._motore_lsp_ricevi(p, byte.length))));
-    m._free(p);
-  }
-  return risposte;
-}
+const lsp_wasm = (motore, messaggi) => messaggi.flatMap((testo) => motore.lsp(testo));
 
 function lsp_nativo(messaggi) {
   const ingresso = messaggi.map((t) =>
@@ -277,7 +227,10 @@ function tempo_per_volta(fai) {
   return trascorsi / volte;
 }
 
-require(path.resolve(modulo))().then((m) => {
+Promise.all([require(path.resolve(modulo))(),
+             import(pathToFileURL(path.join(__dirname, '../../studio/src/motore.js')))])
+    .then(([modulo_caricato, { Motore }]) => {
+  const m = new Motore(modulo_caricato);
   let diverse = 0, con_file = 0;
   const elenco = coppie();
   for (const c of elenco) {
