@@ -30,6 +30,22 @@ struct pezzo {
   std::vector<pezzo> figli;
 };
 
+pezzo testo_tra(std::size_t da, std::size_t a) {
+  pezzo p;
+  p.da = da;
+  p.a = a;
+  return p;
+}
+
+// An element whose start tag runs from `da` to `aperta`, ended there until
+// its end tag is found.
+pezzo elemento_tra(std::size_t da, std::size_t aperta) {
+  pezzo p = testo_tra(da, aperta);
+  p.elemento = true;
+  p.aperta = p.chiusa = aperta;
+  return p;
+}
+
 bool lettera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool di_nome(char c) {
   return lettera(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_';
@@ -80,7 +96,7 @@ std::optional<pezzo> albero(std::string_view t) {
   while (ultimo < t.size()) {
     const std::size_t i = t.find('<', ultimo);
     const std::size_t fine_testo = i == std::string_view::npos ? t.size() : i;
-    if (fine_testo > ultimo) pila.back().p.figli.push_back({ultimo, fine_testo});
+    if (fine_testo > ultimo) pila.back().p.figli.push_back(testo_tra(ultimo, fine_testo));
     if (i == std::string_view::npos) break;
     const std::optional<std::size_t> fine = fine_tag(t, i + 1);
     if (!fine || i + 1 >= t.size()) return std::nullopt;
@@ -102,7 +118,7 @@ std::optional<pezzo> albero(std::string_view t) {
     const std::string nome = minuscolo(t.substr(i + 1, k - i - 1));
     const bool in_svg = pila.back().svg;
     if (!in_svg && (nome == "script" || nome == "style")) return std::nullopt;
-    pezzo el{i, *fine, true, *fine, *fine};
+    pezzo el = elemento_tra(i, *fine);
     const bool chiuso = t[*fine - 2] == '/' ||
                         (!in_svg && std::find(vuoti_html.begin(), vuoti_html.end(), nome) !=
                                         vuoti_html.end());
@@ -132,6 +148,56 @@ struct tratto {
   std::size_t va, vb, na, nb;  // old pieces [va, vb) went, new ones [na, nb) came
 };
 
+using diagonali = std::vector<std::ptrdiff_t>;  // the furthest x on each diagonal k
+
+constexpr std::ptrdiff_t centro = massimo_passi + 1;  // where diagonal 0 lies
+
+// Whether step `d` reaches diagonal `k` from k + 1 (a piece came) rather
+// than from k - 1 (a piece went).
+bool da_sopra(const diagonali& x_di, std::ptrdiff_t k, std::ptrdiff_t d) {
+  return k == -d || (k != d && x_di[centro + k - 1] < x_di[centro + k + 1]);
+}
+
+// The runs of pieces that went (`via`) and came (`venuti`), the pieces
+// between them paired in order.
+std::vector<tratto> tratti_da(const std::vector<bool>& via, const std::vector<bool>& venuti) {
+  std::vector<tratto> t;
+  for (std::size_t i = 0, j = 0; i < via.size() || j < venuti.size();) {
+    if (i < via.size() && j < venuti.size() && !via[i] && !venuti[j]) {
+      ++i, ++j;
+      continue;
+    }
+    tratto s{i, i, j, j};
+    while (i < via.size() && via[i]) s.vb = ++i;
+    while (j < venuti.size() && venuti[j]) s.nb = ++j;
+    t.push_back(s);
+  }
+  return t;
+}
+
+// Back from the end (x, y) of a search of `d` steps over lists of `nv` and
+// `nn` pieces, whose diagonals before each step `storia` holds: the
+// stretches of that edit. A step off either list would be a fault of the
+// search: it throws rather than mark outside them.
+std::vector<tratto> ripercorri(const std::vector<diagonali>& storia, std::ptrdiff_t d,
+                               std::ptrdiff_t x, std::ptrdiff_t y, std::size_t nv,
+                               std::size_t nn) {
+  std::vector<bool> via(nv), venuti(nn);
+  for (; d > 0; --d) {
+    const diagonali& prima = storia[static_cast<std::size_t>(d)];
+    const std::ptrdiff_t k = x - y;
+    const bool sopra = da_sopra(prima, k, d);
+    const std::ptrdiff_t k_prima = sopra ? k + 1 : k - 1;
+    x = prima[centro + k_prima];
+    y = x - k_prima;
+    if (sopra)
+      venuti.at(static_cast<std::size_t>(y)) = true;
+    else
+      via.at(static_cast<std::size_t>(x)) = true;
+  }
+  return tratti_da(via, venuti);
+}
+
 // The stretches where list `n` differs from `v`, the pieces outside them
 // paired in order: the shortest edit (Myers' greedy search) when it takes
 // at most massimo_passi insertions and deletions, else the one stretch
@@ -139,43 +205,16 @@ struct tratto {
 std::vector<tratto> tratti(const std::vector<std::string_view>& v,
                            const std::vector<std::string_view>& n) {
   const auto nv = static_cast<std::ptrdiff_t>(v.size()), nn = static_cast<std::ptrdiff_t>(n.size());
-  const std::ptrdiff_t centro = massimo_passi + 1;
-  std::vector<std::ptrdiff_t> x_di(2 * massimo_passi + 3, 0);
-  std::vector<std::vector<std::ptrdiff_t>> storia;
+  diagonali x_di(2 * massimo_passi + 3, 0);
+  std::vector<diagonali> storia;
   for (std::ptrdiff_t d = 0; d <= massimo_passi; ++d) {
     storia.push_back(x_di);
     for (std::ptrdiff_t k = -d; k <= d; k += 2) {
-      const bool giu = k == -d || (k != d && x_di[centro + k - 1] < x_di[centro + k + 1]);
-      std::ptrdiff_t x = giu ? x_di[centro + k + 1] : x_di[centro + k - 1] + 1;
+      std::ptrdiff_t x = da_sopra(x_di, k, d) ? x_di[centro + k + 1] : x_di[centro + k - 1] + 1;
       std::ptrdiff_t y = x - k;
       while (x < nv && y < nn && v[x] == n[y]) ++x, ++y;
       x_di[centro + k] = x;
-      if (x < nv || y < nn) continue;
-      // Back from the end: which old pieces went, which new ones came.
-      std::vector<bool> via(v.size()), venuti(n.size());
-      for (std::ptrdiff_t passo = d; passo > 0; --passo) {
-        const std::vector<std::ptrdiff_t>& prima = storia[passo];
-        const std::ptrdiff_t kk = x - y;
-        const bool g = kk == -passo ||
-                       (kk != passo && prima[centro + kk - 1] < prima[centro + kk + 1]);
-        const std::ptrdiff_t k_prima = g ? kk + 1 : kk - 1;
-        const std::ptrdiff_t x_prima = prima[centro + k_prima], y_prima = x_prima - k_prima;
-        if (g) venuti[y_prima] = true; else via[x_prima] = true;
-        x = x_prima;
-        y = y_prima;
-      }
-      std::vector<tratto> t;
-      for (std::size_t i = 0, j = 0; i < v.size() || j < n.size();) {
-        if (i < v.size() && j < n.size() && !via[i] && !venuti[j]) {
-          ++i, ++j;
-          continue;
-        }
-        tratto s{i, i, j, j};
-        while (i < v.size() && via[i]) s.vb = ++i;
-        while (j < n.size() && venuti[j]) s.nb = ++j;
-        t.push_back(s);
-      }
-      return t;
+      if (x >= nv && y >= nn) return ripercorri(storia, d, x, y, v.size(), n.size());
     }
   }
   std::size_t inizio = 0, fine = 0;

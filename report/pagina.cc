@@ -399,9 +399,8 @@ class disegno {
                        std::size_t passo) const {
     t += "<g class=\"curves\">";
     const auto salto = static_cast<std::int32_t>(passo);
-    std::vector<curva_piano> misurate;
-    if (!curve_) misurate = curve_piano(v.p, ultimo);
-    for (const curva_piano& c : curve_ ? curve_->di(v.p, ultimo) : misurate) {
+    curve_ricordate proprie;  // kept for this drawing alone when no one keeps them
+    for (const curva_piano& c : (curve_ ? *curve_ : proprie).di(v.p, ultimo)) {
       t += "<path";
       if (righe_) t += attributi_riga(righe_->curva(c.da));
       t += " d=\"";
